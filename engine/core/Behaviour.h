@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+#include <cstddef>
+
+namespace engine {
+
+class Collider;
+class FieldVisitor;
+
+// A script attached to a scene object. The engine calls the hooks; constructors and
+// destructors never do, so virtual calls made from a hook reach the derived class.
+//
+// Order for one behaviour: awake (once, first time its object is active in hierarchy),
+// onEnable, start (once, before its first physics step or update), then each frame
+// fixedUpdate / update / lateUpdate while active and enabled; onDisable on every
+// deactivation; onDestroy once at destruction if it ever woke.
+class Behaviour : public Object {
+public:
+    Behaviour() = default;
+    ~Behaviour() override = default;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const { return m_gameObject->transform(); }
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return m_enableCalled; }
+    bool hasStarted() const { return m_started; }
+    bool hasWoken() const { return m_woken; }
+
+    // Serialised fields, declared once per type; templates read and write through it.
+    virtual void fields(FieldVisitor&) {}
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+public:
+    // Physics callbacks, raised in the physics step for both objects of a pair.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(Collider& /*other*/) {}
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    GameObject* m_gameObject = nullptr;
+    std::size_t m_registryIndex = 0;
+    bool m_enabled = true;
+    bool m_woken = false;
+    bool m_enableCalled = false;
+    bool m_started = false;
+    bool m_destroyed = false;
+    bool m_destroyPending = false;
+    bool m_heldByBatch = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/core/EngineInfo.h"
+
+namespace engine {
+const char* EngineVersion() { return "0.1.0"; }
+}

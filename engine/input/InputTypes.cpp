@@ -1,0 +1,7 @@
+#include "engine/input/InputTypes.h"
+
+namespace engine {
+
+void registerInputTypes(TypeRegistry& /*registry*/) {}
+
+}  // namespace engine

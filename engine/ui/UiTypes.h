@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// Registers this folder's behaviour types for templates.
+void registerUiTypes(TypeRegistry& registry);
+
+}  // namespace engine
