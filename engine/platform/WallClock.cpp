@@ -1,0 +1,7 @@
+#include "engine/platform/WallClock.h"
+
+namespace engine {
+
+WallClock::~WallClock() = default;
+
+}  // namespace engine
