@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/ITaskWorld.h"
+
+#include <string_view>
+
+namespace GF {
+
+// The goal tests small and big tasks share; each counts what the map has now.
+class TaskGoal {
+public:
+    // Equipments of the kind at the level or higher: at least number of them.
+    static bool EquipmentsReached(const ITaskWorld& world, std::string_view kind, int level, int number);
+    // Hired staff of the type: at least number of them.
+    static bool StaffReached(const ITaskWorld& world, std::string_view type, int number);
+    // The building exists and is built (level 1).
+    static bool BuildingBuilt(const ITaskWorld& world, std::string_view building);
+};
+
+}  // namespace GF

@@ -1,0 +1,49 @@
+#include "data/validation/ContentValidator.h"
+
+#include "data/DRLocalization.h"
+#include "data/validation/GameDataRules.h"
+#include "data/validation/LoadedContent.h"
+#include "data/validation/SchoolMaps.h"
+#include "data/validation/TableRules.h"
+#include "data/validation/TextIdCheck.h"
+
+#include <system_error>
+
+namespace GF {
+
+ContentValidator::ContentValidator(std::filesystem::path contentRoot) : m_root(std::move(contentRoot)) {}
+
+const ContentProblems& ContentValidator::Run()
+{
+    m_problems = ContentProblems();
+    const LoadedContent content(m_root, m_problems);
+    const SchoolMaps maps(content);
+    const TextIdCheck texts(content.Table<DRLocalization>(), m_problems);
+    TableRules(content, maps, texts, m_problems).CheckAll();
+    GameDataRules(content, maps, texts, m_problems).CheckAll();
+    NoteMapTrees();
+    return m_problems;
+}
+
+void ContentValidator::NoteMapTrees()
+{
+    // Map trees arrive later; until then their checks are skipped, not failed.
+    std::error_code error;
+    const std::filesystem::path bundles = m_root / "AssetBundle";
+    const bool any = std::filesystem::is_directory(bundles, error) &&
+                     std::filesystem::recursive_directory_iterator(bundles, error) !=
+                         std::filesystem::recursive_directory_iterator();
+    m_problems.Note(any ? "map trees: checks not available yet, skipped"
+                        : "map trees: none under AssetBundle/, skipped");
+}
+
+std::string ContentValidator::Summary() const
+{
+    const std::size_t count = m_problems.Problems().size();
+    if (count == 0) {
+        return "validate: " + m_root.string() + ": no problems (14 tables, 11 data files)";
+    }
+    return "validate: " + m_root.string() + ": " + std::to_string(count) + (count == 1 ? " problem" : " problems");
+}
+
+}  // namespace GF

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/validation/ContentProblems.h"
+
+#include <filesystem>
+#include <string>
+
+namespace GF {
+
+// Checks a content folder for what the game relies on without testing it: every table and
+// data file parses through the game's own readers, ids are gapless, names refer to each other,
+// texts exist in all three languages, and amounts fit the rules tuned to them.
+class ContentValidator {
+public:
+    explicit ContentValidator(std::filesystem::path contentRoot);
+
+    // Runs every check; problems come in the order the checks run.
+    const ContentProblems& Run();
+    const ContentProblems& Result() const { return m_problems; }
+    std::string Summary() const;
+
+private:
+    void NoteMapTrees();
+
+    std::filesystem::path m_root;
+    ContentProblems m_problems;
+};
+
+}  // namespace GF

@@ -1,0 +1,235 @@
+#include "data/validation/ContentValidator.h"
+#include "engine/platform/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGood = DS_FIXTURES_DIR "/validate/good";
+constexpr const char* kTables = "Assets/GameMain/DataTables/";
+
+// One change to a file of the good fixture: the first occurrence of find becomes replace.
+struct Edit {
+    std::string file;
+    std::string find;
+    std::string replace;
+};
+
+struct Fault {
+    const char* name;
+    std::vector<Edit> edits;
+    std::string problem;  // a fragment of the line the validator must print
+};
+
+std::string Table(const char* name)
+{
+    return std::string(kTables) + name + ".txt";
+}
+
+std::vector<std::string> Validate(const fs::path& root)
+{
+    engine::LogCapture quiet;
+    GF::ContentValidator validator(root);
+    std::vector<std::string> lines;
+    for (const GF::ContentProblem& p : validator.Run().Problems()) {
+        lines.push_back(p.Text());
+    }
+    return lines;
+}
+
+// The good fixture copied to a scratch folder with the fault's edits applied.
+class BrokenCopy {
+public:
+    // The process id keeps two build folders running this test at once apart.
+    explicit BrokenCopy(const Fault& fault)
+        : m_root(fs::temp_directory_path() / ("validate-" + std::to_string(::getpid()) + "-" + Slug(fault.name)))
+    {
+        fs::remove_all(m_root);
+        fs::copy(kGood, m_root, fs::copy_options::recursive);
+        for (const Edit& edit : fault.edits) {
+            const fs::path file = m_root / edit.file;
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            in.close();
+            std::string content = text.str();
+            const std::size_t at = content.find(edit.find);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << fault.name << ": " << edit.file << " has no \"" << edit.find << "\"";
+                continue;
+            }
+            content.replace(at, edit.find.size(), edit.replace);
+            std::ofstream(file, std::ios::binary) << content;
+        }
+    }
+    ~BrokenCopy() { fs::remove_all(m_root); }
+    const fs::path& Root() const { return m_root; }
+
+private:
+    static std::string Slug(std::string name)
+    {
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+        }
+        return name;
+    }
+    fs::path m_root;
+};
+
+TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
+{
+    GF::ContentValidator validator(kGood);
+    engine::LogCapture quiet;
+    EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();
+    EXPECT_NE(validator.Summary().find("no problems"), std::string::npos);
+    ASSERT_EQ(validator.Result().Notes().size(), 1u);
+    EXPECT_NE(validator.Result().Notes()[0].find("map trees: none under AssetBundle/"), std::string::npos);
+}
+
+TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
+{
+    const std::vector<std::string> lines = Validate(fs::temp_directory_path() / "validate-no-such-folder");
+    EXPECT_EQ(lines.size(), 14u + 11u);
+    EXPECT_EQ(lines.front(), "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
+    EXPECT_EQ(lines.back(), "GameData/AdsBox.json: cannot read the file");
+}
+
+TEST(ContentValidatorTest, EveryFaultIsCaught)
+{
+    const std::string m1 = Table("Map1Task");
+    const Fault faults[] = {
+        // Tables: parsing and ids
+        {"malformed row", {{Table("Building"), "\t1\tM1baomingchu", "\tx\tM1baomingchu"}},
+         "Building.txt: line 3: cell 1: Id: not an integer"},
+        {"malformed list", {{Table("Equipment"), "\t5#8\t5#8\t", "\t5#8\t5##8\t"}},
+         "Equipment.txt: line 3: cell 17: CountID: not an integer"},
+        {"gap in task ids", {{Table("Map2Task"), "\t7\tM2Task7", "\t8\tM2Task7"}},
+         "Map2Task.txt: Id 7 is missing; Ids must run from 1 to 7"},
+        {"scene asset", {{Table("Scene"), "\t4\tmap 2\tMap2", "\t4\tmap 2\tMap9"}},
+         "Scene.txt: Id 4, AssetName: \"Map9\" must contain \"Map2\""},
+        // Buildings and equipment
+        {"building renamed", {{Table("Building"), "\tM2shangdian\tremark", "\tM2shop\tremark"}},
+         "Building.txt: no row for \"M2shangdian\" of map 2"},
+        {"default experience", {{Table("Building"), "M1baomingchu_eq+0+2", "M1baomingchu_eq+0+1"}},
+         "Building.txt: map 1: default experience (20 x default level + default equipment levels) is 71, must be 72"},
+        {"unknown equipment", {{Table("Building"), "M1kemu1_eq+0+2#", "M1kemu9_eq+0+2#"}},
+         "Building.txt: Id 2, Equipment[0]: \"M1kemu9_eq\" is not an Equipment row's Name"},
+        {"same slot twice", {{Table("Building"), "M1baomingchu_eq+1+2", "M1baomingchu_eq+0+2"}},
+         "Building.txt: Id 1, Equipment[1]: \"M1baomingchu_eq\" slot 0 appears twice"},
+        {"dependency elsewhere", {{Table("Equipment"), "\tkeyijiaolian\t\t\t\t", "\tkeyijiaolian\t\t\tgaizi\t"}},
+         "Building.txt: Id 2, Equipment[0]: Dependency \"gaizi\" has no slot 0 in the building"},
+        {"too few prices", {{Table("Equipment"), "1!100#1!200#2!5", "1!100#1!200"}},
+         "Equipment.txt: Id 1, Cost: holds 2 prices for 3 levels"},
+        {"bad price", {{Table("Equipment"), "1!100#1!200#2!5", "1!100#3!200#2!5"}},
+         "Equipment.txt: Id 1, Cost[1]: \"3!200\" is not type!value"},
+        {"counted property missing", {{Table("Equipment"), "5:20+8:5", "5:20"}},
+         "Equipment.txt: Id 1, LevelProperty: level 2 lacks property 8 that CountID counts"},
+        {"unknown staff type", {{Table("Equipment"), "\tkeyijiaolian\t", "\tkeyijiaoliang\t"}},
+         "Equipment.txt: Id 2, StaffId: \"keyijiaoliang\" is no Staff Type"},
+        // Staff and buffs
+        {"pool too small", {{Table("Staff"), "1+2+3#2", "1+1+2#3"}},
+         "Staff.txt: Id 1, Star0Property: BuffCount 3 exceeds the 2 different buff ids"},
+        {"pool names no buff", {{Table("Staff"), "1+2+3#2", "1+2+99#2"}},
+         "Staff.txt: Id 1, Star0Property: buff id 99 has no StaffBuff row"},
+        {"staff row missing", {{Table("Staff"), "\t22\tstaff22", "\t23\tstaff22"}},
+         "Staff.txt: Id 22: missing"},
+        {"hire fits no post", {{Table("Staff"), "\t5\tstaff5\t", "\t5\tstaff5x\t"}},
+         "Staff.txt: Id 5, Type: \"staff5x\" works at no equipment of \"M1weixiuchang\""},
+        {"coach type missing", {{Table("Staff"), "\tkeyijiaolian\t", "\tkeyi\t"}},
+         "Staff.txt: no row of Type \"keyijiaolian\""},
+        {"model without sex", {{Table("Staff"), "model_1_a#", "model1a#"}},
+         "Staff.txt: Id 1, Name[0]: \"model1a\" is not model_sex"},
+        {"asked buff missing", {{Table("StaffBuff"), "\t57\tbuff57", "\t58\tbuff57"}},
+         "StaffBuff.txt: Id 57: missing"},
+        {"buff range reversed", {{Table("StaffBuff"), "\t5#10\t5#12", "\t10#5\t5#12"}},
+         "StaffBuff.txt: Id 1, Star0Value: must be two numbers min#max"},
+        {"tutorial too dear", {{Table("StaffBuff"), "\t18\tbuff18\tremark\t100005\t5#10", "\t18\tbuff18\tremark\t100005\t5#60"}},
+         "StaffBuff.txt: Id 18, Star0Value: the first tutorial receptionist would cost 1400"},
+        // Cards, ranking, tasks
+        {"map 3 card too late", {{Table("MapUnlock"), "\t3\tmap3\tr\t100006#100007\t5", "\t3\tmap3\tr\t100006#100007\t6"}},
+         "MapUnlock.txt: Id 3, StarUnlock: 6 is above 5"},
+        {"class gap", {{Table("ExamResult"), "\t3\t1\t100008\t100\t5", "\t3\t1\t100008\t150\t5"}},
+         "ExamResult.txt: classes 6 and 5: scores 0..99 and 150..199 leave a gap"},
+        {"class missing",
+         {{Table("ExamResult"), "\t500\t1", "\t500\t2"}, {Table("ExamResult"), "\t599\t1", "\t599\t2"}},
+         "ExamResult.txt: no rival school of class 1"},
+        {"task kind", {{Table("Map3Task"), "\t1\tM3Task1\t100009\t-1", "\t1\tM3Task1\t100009\t9"}},
+         "Map3Task.txt: Id 1, TaskType: 9 is no goal of a small task"},
+        {"task building elsewhere", {{m1, "\t0\tM1kemu3", "\t0\tM2kemu1"}},
+         "Map1Task.txt: Id 2, Target: \"M2kemu1\" is no building of map 1"},
+        {"task level too high", {{m1, "\t1\tM1kemu1_eq\t2\t2", "\t1\tM1kemu1_eq\t4\t2"}},
+         "Map1Task.txt: Id 3: asks for 2 x \"M1kemu1_eq\" at level 4; the map has 2 with at most level 3"},
+        {"task staff too many", {{m1, "\t2\tkeyijiaolian\t0\t1", "\t2\tkeyijiaolian\t0\t3"}},
+         "Map1Task.txt: Id 4: asks for 3 staff of \"keyijiaolian\"; the map has 2 posts"},
+        {"task eid", {{m1, "\t0\t100\tM1kemu1", "\t0\t100\tM9"}},
+         "Map1Task.txt: Id 4, Eid: \"M9\" is no building of map 1"},
+        {"label twice", {{m1, "M1Task2\t", "M1Task1\t"}},
+         "Map1Task.txt: Id 2, Des1: \"M1Task1\" is the label of another small task"},
+        {"label is a key", {{m1, "M1Task2\t", "GUIDE\t"}},
+         "Map1Task.txt: Id 2, Des1: \"GUIDE\" collides with another stored key"},
+        {"too few map 1 tasks", {{m1, "\t20\tM1Task20\t100009\t4\t\t0\t5\t0\t100\t\n", ""}},
+         "Map1Task.txt: holds 19 tasks; the task panel needs at least 20"},
+        {"kind on no map", {{Table("Map1BigTask"), "\t7\t\t0\t5000", "\t1\t\t0\t5000"},
+                            {Table("Map2BigTask"), "\t7\t\t0\t5000", "\t1\t\t0\t5000"},
+                            {Table("Map3BigTask"), "\t7\t\t0\t5000", "\t1\t\t0\t5000"}},
+         "Map1BigTask.txt: no big task of kind 7 on any map"},
+        // Texts
+        {"text id missing", {{Table("Building"), "100001#100002#100003#100004", "100001#100002#100003#199999"}},
+         "Building.txt: Id 1, Des[3]: localization id 199999 has no Localization row"},
+        {"text id not a number", {{m1, "M1Task1\t100009", "M1Task1\tabc"}},
+         "Map1Task.txt: Id 1, Des2: \"abc\" is not a localization id"},
+        {"text empty", {{Table("Localization"), "\tText 3\n", "\t\n"}},
+         "Localization.txt: Id 100003: English is empty"},
+        // GameData
+        {"broken json", {{"GameData/Config.json", "\"FiveStaff\": 3", "\"FiveStaff\": "}},
+         "GameData/Config.json: parse error at line 3, column 16"},
+        {"wrong kind", {{"GameData/Config.json", "\"TuhaoInterval\": 120", "\"TuhaoInterval\": \"120\""}},
+         "GameData/Config.json: field TuhaoInterval: expected an integer"},
+        {"no mini-game levels", {{"GameData/Config.json", "\"MiniGameLevelID\": [1, 2]", "\"MiniGameLevelID\": []"}},
+         "GameData/Config.json: MiniGameLevelID: empty"},
+        {"stars out of reach", {{"GameData/Config.json", "\"Map1Exp\": [10, 30, 60, 100]", "\"Map1Exp\": [10, 30, 60, 500]"}},
+         "GameData/Config.json: Map1Exp: the last threshold 500 is not below the map's total experience 136"},
+        {"stars not rising", {{"GameData/Config.json", "\"Map3Exp\": [10, 30, 60, 100]", "\"Map3Exp\": [10, 30, 20, 100]"}},
+         "GameData/Config.json: Map3Exp: the four thresholds must rise"},
+        {"exam score", {{"GameData/Config.json", "\"ExamScore\": [1, 2, 3, 4]", "\"ExamScore\": [1, 2, 3]"}},
+         "GameData/Config.json: ExamScore: holds 3 numbers, needs 4"},
+        {"parameter row missing", {{"GameData/AdsParameter.json", "\"Id\": 13", "\"Id\": 14"}},
+         "GameData/AdsParameter.json: Id 13: missing"},
+        {"parameter rule", {{"GameData/AdsParameter.json", "\"Parameter3\": 0.5", "\"Parameter3\": 1.5"}},
+         "GameData/AdsParameter.json: Id 10, Parameter3: 1.5 must be below 1"},
+        {"event missing", {{"GameData/NormalEvent.json", "\"EventId\": \"4\"", "\"EventId\": \"5\""}},
+         "GameData/NormalEvent.json: EventId \"4\": missing"},
+        {"toast state missing", {{"GameData/ToastData.json", "\"Id\": 72,", "\"Id\": 73,"}},
+         "GameData/ToastData.json: Id 72: missing"},
+        {"six days", {{"GameData/Daily.json", ",\n    {\"IsGet\": 0, \"RewardType\": 0, \"RewardNumber\": 700, \"RewardLevel\": 0}", ""}},
+         "GameData/Daily.json: Data: holds 6 days"},
+        {"find event on another map", {{"GameData/FindEvent.json", "\"BuildingId\": \"M2baomingchu\"", "\"BuildingId\": \"M1baomingchu\""}},
+         "GameData/FindEvent.json: Map2[0], BuildingId: \"M1baomingchu\" is no building of map 2"},
+        {"scripted event outside", {{"GameData/FindEvent.json", "{\"EventId\": 1, \"PosId\": 0", "{\"EventId\": 5, \"PosId\": 0"}},
+         "GameData/FindEvent.json: Defaults[1], EventId: 5 is outside Map0"},
+        {"names missing", {{"GameData/DicName.json", "{\"language\": 41", "{\"language\": 42"}},
+         "GameData/DicName.json: FirstName: no names for language 41"},
+        {"weights falling", {{"GameData/AdsBox.json", "\"Weight\": 90", "\"Weight\": 40"}},
+         "GameData/AdsBox.json: Group[0], Rewards[1], Weight: 40 does not rise above 50"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const BrokenCopy copy(fault);
+        const std::vector<std::string> lines = Validate(copy.Root());
+        const bool caught = std::any_of(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(fault.problem) != std::string::npos; });
+        std::string all;
+        for (const std::string& line : lines) all += "\n  " + line;
+        EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
+    }
+}
+
+}  // namespace
