@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,7 @@ public:
     void field(std::string_view name, Ref<T>& ref)
     {
         RefBinding b;
+        b.type = &typeid(T);
         b.current = objectOf(ref.get());
         b.assign = [&ref](GameObject* target) { return assignRef(ref, target); };
         refField(name, b);
@@ -61,6 +63,7 @@ public:
     void field(std::string_view name, std::vector<Ref<T>>& refs)
     {
         RefListBinding b;
+        b.type = &typeid(T);
         b.current.reserve(refs.size());
         for (const Ref<T>& r : refs) b.current.push_back(objectOf(r.get()));
         b.resize = [&refs](std::size_t n) { refs.assign(n, Ref<T>{}); };
@@ -81,12 +84,29 @@ public:
         assetField(name, b);
     }
 
+    // ["a", "bundle/b", ...]: a list of assets of one kind.
+    template <class A>
+    void field(std::string_view name, std::vector<AssetRef<A>>& assets)
+    {
+        AssetListBinding b;
+        b.kind = A::kind;
+        b.current.reserve(assets.size());
+        for (const AssetRef<A>& a : assets) b.current.push_back(a.name());
+        b.resize = [&assets](std::size_t n) { assets.assign(n, AssetRef<A>{}); };
+        b.assign = [&assets](std::size_t i, std::string assetName, std::shared_ptr<const void> loaded) {
+            assets.at(i).assign(std::move(assetName), std::static_pointer_cast<const A>(std::move(loaded)));
+        };
+        assetListField(name, b);
+    }
+
     // Type-erased forms the templates above funnel into.
     struct RefBinding {
+        const std::type_info* type = nullptr;          // GameObject or the behaviour type
         GameObject* current = nullptr;                 // what the reference names now
         std::function<bool(GameObject*)> assign;       // false when the object lacks the type
     };
     struct RefListBinding {
+        const std::type_info* type = nullptr;
         std::vector<GameObject*> current;
         std::function<void(std::size_t)> resize;
         std::function<bool(std::size_t, GameObject*)> assign;
@@ -96,9 +116,16 @@ public:
         std::string current;                           // name as written, empty when unset
         std::function<void(std::string, std::shared_ptr<const void>)> assign;
     };
+    struct AssetListBinding {
+        std::string_view kind;
+        std::vector<std::string> current;
+        std::function<void(std::size_t)> resize;
+        std::function<void(std::size_t, std::string, std::shared_ptr<const void>)> assign;
+    };
     virtual void refField(std::string_view name, const RefBinding& binding) = 0;
     virtual void refListField(std::string_view name, const RefListBinding& binding) = 0;
     virtual void assetField(std::string_view name, const AssetBinding& binding) = 0;
+    virtual void assetListField(std::string_view name, const AssetListBinding& binding) = 0;
 
 private:
     static GameObject* objectOf(GameObject* o) { return o; }

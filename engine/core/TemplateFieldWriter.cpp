@@ -1,0 +1,92 @@
+#include "engine/core/TemplateFieldWriter.h"
+
+#include "engine/core/ContentJson.h"
+#include "engine/platform/Log.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace engine {
+
+TemplateFieldWriter::TemplateFieldWriter(nlohmann::ordered_json& out, PathOf pathOf)
+    : m_out(out), m_pathOf(std::move(pathOf))
+{
+}
+
+void TemplateFieldWriter::put(std::string_view name, nlohmann::ordered_json value)
+{
+    m_out[std::string(name)] = std::move(value);
+}
+
+void TemplateFieldWriter::field(std::string_view name, bool& v) { put(name, v); }
+void TemplateFieldWriter::field(std::string_view name, int& v) { put(name, v); }
+void TemplateFieldWriter::field(std::string_view name, float& v) { put(name, ContentJson::from(v)); }
+void TemplateFieldWriter::field(std::string_view name, std::string& v) { put(name, v); }
+void TemplateFieldWriter::field(std::string_view name, Vector2& v) { put(name, ContentJson::from(v)); }
+void TemplateFieldWriter::field(std::string_view name, Vector3& v) { put(name, ContentJson::from(v)); }
+void TemplateFieldWriter::field(std::string_view name, Color& v) { put(name, ContentJson::from(v)); }
+void TemplateFieldWriter::field(std::string_view name, Rect& v) { put(name, ContentJson::from(v)); }
+void TemplateFieldWriter::field(std::string_view name, std::vector<int>& v) { put(name, v); }
+
+void TemplateFieldWriter::field(std::string_view name, std::vector<float>& v)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (float f : v) a.push_back(nlohmann::ordered_json(ContentJson::from(f)));
+    put(name, std::move(a));
+}
+
+void TemplateFieldWriter::field(std::string_view name, std::vector<std::string>& v) { put(name, v); }
+
+void TemplateFieldWriter::field(std::string_view name, std::vector<Vector3>& v)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (Vector3 p : v) a.push_back(nlohmann::ordered_json(ContentJson::from(p)));
+    put(name, std::move(a));
+}
+
+nlohmann::ordered_json TemplateFieldWriter::ref(std::string_view name, GameObject* target) const
+{
+    if (!target) return nullptr;
+    auto path = m_pathOf(*target);
+    if (!path) {
+        Log::warning(fmt::format("field '{}' refers to '{}', outside the tree being written; written as null", name,
+                                 target->path()));
+        return nullptr;
+    }
+    return nlohmann::ordered_json{{"ref", *path}};
+}
+
+void TemplateFieldWriter::refField(std::string_view name, const RefBinding& binding)
+{
+    put(name, ref(name, binding.current));
+}
+
+void TemplateFieldWriter::refListField(std::string_view name, const RefListBinding& binding)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (GameObject* target : binding.current) a.push_back(ref(name, target));
+    put(name, std::move(a));
+}
+
+void TemplateFieldWriter::assetField(std::string_view name, const AssetBinding& binding)
+{
+    if (binding.current.empty())
+        put(name, nullptr);
+    else
+        put(name, binding.current);
+}
+
+void TemplateFieldWriter::assetListField(std::string_view name, const AssetListBinding& binding)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const std::string& assetName : binding.current) {
+        if (assetName.empty())
+            a.push_back(nullptr);
+        else
+            a.push_back(assetName);
+    }
+    put(name, std::move(a));
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Sprite.h"
+#include "engine/media/Renderer.h"
+
+namespace engine {
+
+// A sprite drawn in the world (map markers, flat decorations).
+class SpriteRenderer : public Renderer {
+public:
+    AssetRef<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false;
+
+    void fields(FieldVisitor& v) override;
+};
+
+}  // namespace engine
