@@ -1,0 +1,171 @@
+#include "engine/core/Engine.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kGrid = 256;
+
+// A 256 x 256 map of unit cells with 80 building footprints, the same every run.
+std::vector<std::string> mapRows()
+{
+    std::vector<std::string> rows(kGrid, std::string(kGrid, '.'));
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> at(0, kGrid - 1), side(4, 18);
+    for (int b = 0; b < 80; ++b) {
+        const int x0 = at(rng), z0 = at(rng), w = side(rng), h = side(rng);
+        for (int z = z0; z < std::min(kGrid, z0 + h); ++z)
+            for (int x = x0; x < std::min(kGrid, x0 + w); ++x) rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] = '#';
+    }
+    return rows;
+}
+
+Vector3 randomWalkable(const NavGrid& grid, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> cell(0, kGrid - 1);
+    for (;;) {
+        const int x = cell(rng), z = cell(rng);
+        if (!grid.isBlocked(x, z)) return grid.cellCentre(x, z);
+    }
+}
+
+// Asks its agent for a new destination every 5 s; the agents' first requests are spread
+// over the first 5 s, as students choosing their next facility would be.
+class Wanderer : public Behaviour {
+public:
+    Wanderer(const NavGrid& grid, std::mt19937& rng, double firstAt) : m_grid(grid), m_rng(rng), m_next(firstAt) {}
+
+protected:
+    void fixedUpdate() override
+    {
+        if (Engine::current().time().fixedTime() < m_next) return;
+        m_next += 5.0;
+        auto* agent = gameObject().getComponent<NavAgent>();
+        agent->setDestination(randomWalkable(m_grid, m_rng));
+        agent->searchPath();
+    }
+
+private:
+    const NavGrid& m_grid;
+    std::mt19937& m_rng;
+    double m_next;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// One frame (1/30 s: one or two physics steps) with 200 walking agents on a 256 x 256 grid.
+void NavFrame200Agents(benchmark::State& state)
+{
+    Engine engine;
+    std::mt19937 rng(11);
+    auto& grid = engine.scene().createObject("map").addComponent<NavGrid>();
+    grid.setSize(kGrid, kGrid);
+    grid.setRows(mapRows());
+    for (int i = 0; i < 200; ++i) {
+        GameObject& o = engine.scene().createObject("student" + std::to_string(i));
+        o.transform().setPosition(randomWalkable(grid, rng));
+        o.addComponent<NavAgent>().setSpeed(7.5f);
+        o.addComponent<Wanderer>(grid, rng, 5.0 * i / 200.0);
+    }
+    engine.run(10.f);  // every agent walking
+
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.tick();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+}
+
+// One path request between random walkable cells of the same map.
+void NavPathRequest256(benchmark::State& state)
+{
+    Engine engine;
+    std::mt19937 rng(13);
+    auto& grid = engine.scene().createObject("map").addComponent<NavGrid>();
+    grid.setSize(kGrid, kGrid);
+    grid.setRows(mapRows());
+    std::vector<Vector3> corners;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const Vector3 a = randomWalkable(grid, rng), b = randomWalkable(grid, rng);
+        const auto t0 = std::chrono::steady_clock::now();
+        grid.findPath(a, b, corners);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        benchmark::DoNotOptimize(corners.data());
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+}
+
+// One physics step with 100 colliders in a 40 x 40 yard: 50 turned boxes, 20 trigger zones
+// and 30 moving balls, so many pairs overlap.
+void PhysicsStep100Colliders(benchmark::State& state)
+{
+    Engine engine;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> place(-20.f, 20.f), turn(0.f, 360.f), speed(-5.f, 5.f), size(1.f, 4.f);
+    for (int i = 0; i < 70; ++i) {
+        GameObject& o = engine.scene().createObject("box" + std::to_string(i));
+        o.transform().setPosition({place(rng), 0, place(rng)});
+        o.transform().setEulerAngles({0, turn(rng), 0});
+        auto& box = o.addComponent<BoxCollider>();
+        box.setSize({size(rng), 2, size(rng)});
+        box.setTrigger(i >= 50);
+    }
+    std::vector<GameObject*> balls;
+    std::vector<Vector3> starts;
+    for (int i = 0; i < 30; ++i) {
+        GameObject& o = engine.scene().createObject("ball" + std::to_string(i));
+        starts.push_back({place(rng), 0, place(rng)});
+        o.transform().setPosition(starts.back());
+        o.addComponent<SphereCollider>().setRadius(0.5f * size(rng));
+        o.addComponent<Body>().setVelocity({speed(rng), 0, speed(rng)});
+        balls.push_back(&o);
+    }
+    PhysicsWorld& physics = engine.physics();
+    std::vector<double> ms;
+    long n = 0;
+    for (auto _ : state) {
+        if (++n % 500 == 0)  // bring the balls back before they leave the yard
+            for (std::size_t i = 0; i < balls.size(); ++i) balls[i]->transform().setPosition(starts[i]);
+        const auto t0 = std::chrono::steady_clock::now();
+        physics.step(0.02f);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+}
+
+}  // namespace
+
+BENCHMARK(NavFrame200Agents)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(NavPathRequest256)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(PhysicsStep100Colliders)->Unit(benchmark::kMicrosecond)->Iterations(20000);

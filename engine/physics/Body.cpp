@@ -1,0 +1,45 @@
+#include "engine/physics/Body.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Body::fields(FieldVisitor& v)
+{
+    v.field("isKinematic", m_isKinematic);
+    v.field("velocity", m_velocity);
+    v.field("angularVelocity", m_angularVelocity);
+}
+
+void Body::integrate(float dt)
+{
+    Transform& t = transform();
+    if (m_velocity.sqrLength() > 0.f) t.setPosition(t.position() + m_velocity * dt);
+    const float rate = m_angularVelocity.length();
+    if (rate > 0.f) {
+        Quaternion q = Quaternion::angleAxis(rate * dt, m_angularVelocity) * t.rotation();
+        // Renormalised so that many small turns do not drift off unit length.
+        const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        t.setRotation({q.x / n, q.y / n, q.z / n, q.w / n});
+    }
+}
+
+void Body::onEnable()
+{
+    if (!Engine::hasCurrent()) return;
+    m_world = &Engine::current().physics();
+    m_world->addBody(*this);
+}
+
+void Body::onDisable()
+{
+    PhysicsWorld* world = m_world;
+    m_world = nullptr;
+    if (world) world->removeBody(*this);
+}
+
+}  // namespace engine
