@@ -16,6 +16,7 @@ public:
 
     const A* get() const { return m_asset.get(); }
     const A* operator->() const { return m_asset.get(); }
+    const A& operator*() const { return *m_asset; }
     const std::shared_ptr<const A>& shared() const { return m_asset; }
     const std::string& name() const { return m_name; }
     explicit operator bool() const { return m_asset != nullptr; }

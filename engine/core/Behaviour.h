@@ -2,8 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineHandle.h"
+#include "engine/time/Wait.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -33,6 +39,23 @@ public:
 
     // Serialised fields, declared once per type; templates read and write through it.
     virtual void fields(FieldVisitor&) {}
+
+    // Timed routines, run by the engine between update and late update (see Wait). They
+    // stop when this behaviour is destroyed or its object deactivated, not when only the
+    // behaviour is disabled. The routine runs at once up to its first wait; on an inactive
+    // object the start is refused and logged, and the handle reads as ended.
+    RoutineHandle startRoutine(Routine routine, std::string name = {});
+    void stopRoutine(const RoutineHandle& handle);
+    // Every routine of this behaviour started under that name.
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+
+    // Timed invocations: `action` once after `seconds` of game time. They keep running while
+    // the object is inactive and die with this behaviour.
+    void invoke(std::string name, float seconds, std::function<void()> action);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
 
 protected:
     virtual void awake() {}

@@ -1,0 +1,209 @@
+#include "engine/core/ContentJson.h"
+
+#include "engine/core/ContentError.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::optional<std::vector<float>> floats(const nlohmann::json& j, std::size_t count)
+{
+    if (!j.is_array() || j.size() != count) return std::nullopt;
+    std::vector<float> out;
+    out.reserve(count);
+    for (const auto& e : j) {
+        auto f = ContentJson::toFloat(e);
+        if (!f) return std::nullopt;
+        out.push_back(*f);
+    }
+    return out;
+}
+
+std::optional<float> hexByte(std::string_view s)
+{
+    unsigned v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return static_cast<float>(v) / 255.f;
+}
+
+// A channel written as hex must read back to the same float.
+bool isByteExact(float c, unsigned& byte)
+{
+    if (!(c >= 0.f && c <= 1.f)) return false;
+    byte = static_cast<unsigned>(std::lround(c * 255.f));
+    return static_cast<float>(byte) / 255.f == c;
+}
+
+}  // namespace
+
+nlohmann::json ContentJson::parse(std::string_view text, const std::string& file)
+{
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte counts the characters read, the offending one included.
+        const std::size_t at = e.byte == 0 ? 0 : std::min<std::size_t>(e.byte - 1, text.size());
+        int line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        std::string what = e.what();
+        // Keep the parser's reason, drop its own position prefix.
+        if (auto pos = what.find(": syntax error"); pos != std::string::npos) what = what.substr(pos + 2);
+        throw ContentError(file, "malformed JSON: " + what, line, static_cast<int>(at - lineStart) + 1);
+    }
+}
+
+std::optional<std::string> ContentJson::readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::optional<bool> ContentJson::toBool(const nlohmann::json& j)
+{
+    if (!j.is_boolean()) return std::nullopt;
+    return j.get<bool>();
+}
+
+std::optional<int> ContentJson::toInt(const nlohmann::json& j)
+{
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ContentJson::toFloat(const nlohmann::json& j)
+{
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!std::isfinite(static_cast<float>(d))) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+std::optional<std::string> ContentJson::toString(const nlohmann::json& j)
+{
+    if (!j.is_string()) return std::nullopt;
+    return j.get<std::string>();
+}
+
+std::optional<Vector2> ContentJson::toVector2(const nlohmann::json& j)
+{
+    auto f = floats(j, 2);
+    if (!f) return std::nullopt;
+    return Vector2{(*f)[0], (*f)[1]};
+}
+
+std::optional<Vector3> ContentJson::toVector3(const nlohmann::json& j)
+{
+    auto f = floats(j, 3);
+    if (!f) return std::nullopt;
+    return Vector3{(*f)[0], (*f)[1], (*f)[2]};
+}
+
+std::optional<Color> ContentJson::toColor(const nlohmann::json& j)
+{
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+        const std::string_view hex(s.data() + 1, s.size() - 1);
+        std::array<float, 4> c{1.f, 1.f, 1.f, 1.f};
+        for (std::size_t i = 0; i * 2 < hex.size(); ++i) {
+            auto v = hexByte(hex.substr(i * 2, 2));
+            if (!v) return std::nullopt;
+            c[i] = *v;
+        }
+        return Color{c[0], c[1], c[2], c[3]};
+    }
+    if (j.is_array() && j.size() == 3) {
+        auto f = floats(j, 3);
+        if (!f) return std::nullopt;
+        return Color{(*f)[0], (*f)[1], (*f)[2], 1.f};
+    }
+    auto f = floats(j, 4);
+    if (!f) return std::nullopt;
+    return Color{(*f)[0], (*f)[1], (*f)[2], (*f)[3]};
+}
+
+std::optional<Rect> ContentJson::toRect(const nlohmann::json& j)
+{
+    auto f = floats(j, 4);
+    if (!f) return std::nullopt;
+    return Rect{(*f)[0], (*f)[1], (*f)[2], (*f)[3]};
+}
+
+nlohmann::json ContentJson::from(float v)
+{
+    // The shortest text that reads back as this float, kept as the double it spells.
+    std::array<char, 32> buf{};
+    auto end = std::to_chars(buf.data(), buf.data() + buf.size(), v).ptr;
+    double d = 0;
+    std::from_chars(buf.data(), end, d);
+    if (d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<std::int64_t>(d);
+    return d;
+}
+
+nlohmann::json ContentJson::from(Vector2 v) { return nlohmann::json::array({from(v.x), from(v.y)}); }
+
+nlohmann::json ContentJson::from(Vector3 v) { return nlohmann::json::array({from(v.x), from(v.y), from(v.z)}); }
+
+nlohmann::json ContentJson::from(Color c)
+{
+    std::array<unsigned, 4> bytes{};
+    const std::array<float, 4> ch{c.r, c.g, c.b, c.a};
+    bool exact = true;
+    for (std::size_t i = 0; i < 4; ++i) exact = exact && isByteExact(ch[i], bytes[i]);
+    if (!exact) return nlohmann::json::array({from(c.r), from(c.g), from(c.b), from(c.a)});
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string s = "#";
+    for (unsigned b : bytes) {
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
+nlohmann::json ContentJson::from(Rect r)
+{
+    return nlohmann::json::array({from(r.x), from(r.y), from(r.width), from(r.height)});
+}
+
+std::string ContentJson::kindOf(const nlohmann::json& j)
+{
+    switch (j.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::number_float: return "a number";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "an integer";
+    default: return "a value";
+    }
+}
+
+}  // namespace engine

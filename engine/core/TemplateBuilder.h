@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/TemplateFieldReader.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class AssetBundle;
+class AssetBundleManager;
+class GameObject;
+class Scene;
+
+// Builds the objects of a template inside a scene batch, then resolves references.
+// In checking mode it reads fields strictly and resolves assets into the cache of the
+// template being checked.
+class TemplateBuilder {
+public:
+    explicit TemplateBuilder(Scene& scene);
+    TemplateBuilder(Scene& scene, Template& checking, AssetBundleManager& assets, const AssetBundle* bundle);
+
+    struct Placement {
+        Vector3 position;  // world
+        Quaternion rotation;
+    };
+    // Throws ContentError; the partial tree is destroyed first. Placement and the root's
+    // name suffix are applied before anything wakes.
+    GameObject& build(const Template& t, GameObject* parent, const Placement* placement = nullptr,
+                      std::string_view rootSuffix = {});
+
+private:
+    struct Override {
+        const Template::Node* node;
+        const Template* file;
+        GameObject* fileRoot;  // null when the nested node is the root of its file
+        const Override* outer;
+    };
+
+    GameObject& buildNode(const Template& file, const Template::Node& node, GameObject* parent,
+                          GameObject* fileRoot, const Override* over);
+    void addBehaviours(const Template& file, const Template::Node& node, GameObject& object, GameObject& fileRoot);
+    void readFields(const Template& file, const nlohmann::json& values, const Template::Node& node,
+                    std::string_view type, Behaviour& behaviour, GameObject& fileRoot);
+    void applyRectOverride(const Override& over, GameObject& object);
+    void resolveReferences();
+    std::shared_ptr<const void> resolveAsset(const Template& file, std::string_view kind, std::string_view reference);
+
+    Scene& m_scene;
+    Template* m_checking = nullptr;
+    AssetBundleManager* m_assets = nullptr;
+    const AssetBundle* m_bundle = nullptr;
+    Ref<GameObject> m_root;
+    std::vector<TemplateFieldReader::PendingRef> m_pending;
+};
+
+}  // namespace engine
