@@ -1,0 +1,253 @@
+#include "framework/client/MyClient.h"
+
+#include "data/DRLocalization.h"
+#include "engine/app/DataTableComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/DelayedCall.h"
+#include "engine/time/Wait.h"
+#include "framework/client/MyDebug.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/procedures/GameEntry.h"
+#include "framework/sdk/ThinkingSDK.h"
+#include "framework/sdk/Union.h"
+#include "framework/ui/UIManager.h"
+
+#include <exception>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+namespace {
+
+engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
+engine::DateTime now() { return engine::Platform::current().clock().now(); }
+bool networkReachable() { return engine::Platform::current().device().networkReachable(); }
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+void MyClient::awake()
+{
+    ComponentEx::awake();
+    Instance = this;
+    // Our own parsing and printing is invariant already; this keeps library code in line too.
+    std::locale::global(std::locale::classic());
+    RestoreLoginTime();
+    IsReady = false;
+    GameTime = prefs().getFloat("GameTime", 0.f);
+    // The frame rate is the runner's fixed step; there is nothing to ask the engine for.
+    MyDebug::canShowLog = canShowLog;
+    AssetManager::Instance().Init();
+    startRoutine(StartRoutine(), "StartRoutine");
+}
+
+void MyClient::RestoreLoginTime()
+{
+    const engine::DateTime current = now();
+    std::optional<engine::DateTime> stored;
+    if (prefs().hasKey("LoginTime_First")) {
+        const std::string text = prefs().getString("LoginTime_First");
+        stored = ParseLoginTime(text);
+        if (!stored) MyDebug::LogError("LoginTime_First is not a date, taken as a first start: " + text);
+    }
+    if (stored) {
+        LoginTime = *stored;
+    } else {
+        LoginTime = current;
+        std::array<char, 64> buf{};
+        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), current.oaDate());
+        prefs().setString("LoginTime_First", std::string_view(buf.data(), res.ptr - buf.data()));
+    }
+    const long wholeDays = static_cast<long>(current.secondsSince(LoginTime) / 86400.0);
+    if (wholeDays == 1) {
+        MyDebug::Log("第二天登入");
+        engine::DelayedCall::start(0.1f, [] {
+            if (GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get()) sdk->SendOnceEvent("af_login2day", "", "");
+        });
+    }
+}
+
+engine::Routine MyClient::StartRoutine()
+{
+    co_await engine::Wait::until([this] { return isLocalization; });
+    if (!networkReachable()) OpenNetCheckPanel();
+    co_await engine::Wait::until(networkReachable);
+    // The panel closes itself on the player's retry; until its object is gone we wait.
+    co_await engine::Wait::until([] { return !NetCheckPanelExists(); });
+    co_await engine::Wait::seconds(0.5f);
+    ComputeOfflineTime();
+    GF::Union::Instance().Init();
+    MyDebug::Log("初始化FBSDK");
+}
+
+void MyClient::OpenNetCheckPanel()
+{
+    UIManager* ui = UIManager::Instance.get();
+    if (!ui) {
+        MyDebug::LogError("no panel manager: the no-network panel cannot open");
+        return;
+    }
+    try {
+        ui->OpenUI(EUITYPE::UINetCheck);
+    } catch (const std::exception& e) {
+        MyDebug::LogError(std::string("no-network panel: ") + e.what());
+    }
+}
+
+bool MyClient::NetCheckPanelExists()
+{
+    bool found = false;
+    engine::Engine::current().scene().forEachObject(
+        [&found](engine::GameObject& object) {
+            if (object.name() == "UINetCheck") found = true;
+        },
+        true);
+    return found;
+}
+
+void MyClient::ComputeOfflineTime()
+{
+    if (!prefs().hasKey("OfflineTime")) return;
+    const std::string stored = prefs().getString("OfflineTime");
+    if (const std::optional<int> seconds = OfflineSecondsSince(stored, now())) {
+        offlineTime = *seconds;
+        MyDebug::Log("OfflineTime:" + std::to_string(offlineTime));
+    } else {
+        MyDebug::LogError("OfflineTime is not a tick count, ignored: " + stored);
+    }
+}
+
+std::optional<int> MyClient::OfflineSecondsSince(std::string_view storedTicks, const engine::DateTime& current)
+{
+    int64_t ticks = 0;
+    const char* end = storedTicks.data() + storedTicks.size();
+    auto [ptr, ec] = std::from_chars(storedTicks.data(), end, ticks);
+    if (ec != std::errc() || ptr != end || storedTicks.empty()) return std::nullopt;
+    // Whole seconds in integers: a float of the tick count would lose a second over hours.
+    const int64_t seconds = (current.ticks() - ticks) / engine::DateTime::TicksPerSecond;
+    if (seconds > 35999) return MaxOfflineSeconds;
+    // A wrecked clock far ahead would not fit an int; clamp rather than overflow.
+    if (seconds < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(seconds);
+}
+
+std::optional<engine::DateTime> MyClient::ParseLoginTime(std::string_view stored)
+{
+    double days = 0.0;
+    const char* end = stored.data() + stored.size();
+    auto [ptr, ec] = std::from_chars(stored.data(), end, days, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || stored.empty() || !std::isfinite(days)) return std::nullopt;
+    const engine::DateTime date = engine::DateTime::fromOADate(days);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+void MyClient::Ready(int)
+{
+    if (IsReady) return;
+    IsReady = true;
+    // The interface camera has no audio listener headless, so there is nothing to switch off.
+    const std::string loginKey = "Login" + now().formatMDY();
+    if (!prefs().hasKey(loginKey)) {
+        prefs().setInt("GameDay", prefs().getInt("GameDay", 0) + 1);
+        prefs().setInt(loginKey, 1);
+    }
+    Day = prefs().getInt("GameDay", 0);
+    MyDebug::Log("登入天数:" + std::to_string(Day));
+}
+
+void MyClient::InitLocalization()
+{
+    const std::string system = engine::Platform::current().device().systemLanguage();
+    if (system == "Chinese" || system == "ChineseSimplified")
+        language = SystemLanguage::ChineseSimplified;
+    else if (system == "ChineseTraditional")
+        language = SystemLanguage::ChineseTraditional;
+    else
+        language = SystemLanguage::English;
+}
+
+std::string MyClient::GetLocalization(std::string_view id) const
+{
+    const std::string_view digits = trimBlanks(id);
+    int number = 0;
+    std::string_view unsignedDigits = digits;
+    if (!unsignedDigits.empty() && unsignedDigits.front() == '+') unsignedDigits.remove_prefix(1);
+    const char* end = unsignedDigits.data() + unsignedDigits.size();
+    auto [ptr, ec] = std::from_chars(unsignedDigits.data(), end, number);
+    if (unsignedDigits.empty() || ec != std::errc() || ptr != end) {
+        MyDebug::LogError("参数不是ID:" + std::string(id));
+        return ec == std::errc::result_out_of_range ? "text id out of range" : "text id is not a number";
+    }
+    const GF::DRLocalization* row = nullptr;
+    if (engine::DataTableComponent* tables = GF::GameEntry::DataTable.get())
+        if (auto* table = tables->GetDataTable<GF::DRLocalization>()) row = table->GetDataRow(number);
+    if (!row) {
+        MyDebug::LogError("不存在编号为" + std::string(id) + "的多语言配置");
+        return {};
+    }
+    const std::string& text = language == SystemLanguage::ChineseSimplified || language == SystemLanguage::Chinese
+                                  ? row->ChineseSimplified()
+                              : language == SystemLanguage::ChineseTraditional ? row->ChineseTraditional()
+                                                                               : row->English();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+void MyClient::fixedUpdate() { GameTime += engine::Engine::current().time().deltaTime(); }
+
+void MyClient::onApplicationPause(bool paused)
+{
+    MyDebug::Log(std::string("IsPauseGame:") + (paused ? "True" : "False"));
+    if (!paused) return;
+    if (prefs().hasKey("GUIDE")) prefs().setString("OfflineTime", std::to_string(now().ticks()));
+    prefs().setInt("FirstEnterGame", 1);
+    prefs().setInt("SceneId", SceneIndex);
+    prefs().setFloat("GameTime", GameTime);
+}
+
+void MyClient::onDestroy()
+{
+    prefs().setInt("SceneId", SceneIndex);
+    prefs().setFloat("GameTime", GameTime);
+    if (Instance.get() == this) Instance = nullptr;
+    ComponentEx::onDestroy();
+}
+
+void MyClient::fields(engine::FieldVisitor& visitor) { visitor.field("canShowLog", canShowLog); }
+
+void MyClient::ResetStaticsForTests()
+{
+    Instance = nullptr;
+    GameTime = 0.f;
+    InitType = 0;
+    GameSuccess = false;
+    Diamond = 0;
+    Gain = 0;
+    SceneIndex = 0;
+    IsGuide = false;
+    IsReady = false;
+    Day = 0;
+    offlineTime = 0;
+    MyDebug::canShowLog = true;
+}

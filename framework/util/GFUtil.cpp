@@ -1,0 +1,103 @@
+#include "framework/util/GFUtil.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/DelayedCall.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/client/MyDebug.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
+namespace GF {
+
+namespace {
+
+// General format of a single-precision number: up to 7 significant digits, no trailing zeros.
+std::string floatText(float value) { return fmt::format("{:.7g}", value); }
+
+}  // namespace
+
+GFUtil& GFUtil::Instance()
+{
+    static GFUtil instance;
+    return instance;
+}
+
+engine::Tween GFUtil::Delay2Do(float delay, std::function<void()> callback)
+{
+    return engine::DelayedCall::start(delay, std::move(callback), engine::TweenTime::Real);
+}
+
+std::string GFUtil::FormatCurrency(float num, int digit) const
+{
+    if (!std::isfinite(num)) return floatText(num);
+    if (num < 1000.f) {
+        // Whole part toward zero; -0.5 reads "0", and values past int range keep all digits.
+        const float whole = std::trunc(num);
+        return fmt::format("{:.0f}", whole == 0.f ? 0.f : whole);
+    }
+    float scaled = num;
+    std::size_t k = 0;
+    while (scaled >= 1000.f) {
+        scaled /= 1000.f;
+        ++k;
+    }
+    if (k >= unitList.size()) {
+        MyDebug::LogError("超出单位表中的最⼤单位");
+        return floatText(num);
+    }
+    return floatText(Round(scaled, digit)) + unitList[k];
+}
+
+float GFUtil::Round(float value, int digits)
+{
+    const float a = static_cast<float>(std::pow(10.0, digits));
+    const float floored = std::floor(value * a + 0.5f);
+    // Beyond int range the floor is already whole; dividing it gives the same result.
+    if (!(std::fabs(floored) < 2147483648.f)) return floored / a;
+    return static_cast<float>(static_cast<int>(floored)) / a;
+}
+
+bool GFUtil::IsTouchedUI() const
+{
+    engine::Engine& engine = engine::Engine::current();
+    const engine::Input& input = engine.input();
+    if (input.touchCount() == 0) return false;
+    return engine.events().isPointerOverUI(input.touch(0).fingerId);
+}
+
+bool GFUtil::IsNetworkReachability() const { return engine::Platform::current().device().networkReachable(); }
+
+void GFUtil::Vibrate_Android(long /*milliseconds*/)
+{
+    engine::Platform& platform = engine::Platform::current();
+    if (platform.prefs().getInt("Vibrate", 1) == 0) return;
+    // The headless device records one pulse; its length is the device's business.
+    platform.device().vibrate();
+}
+
+std::string GFUtil::ReadShipped(std::string_view path)
+{
+    const engine::Platform& platform = engine::Platform::current();
+    if (std::optional<std::string> text = platform.readContentText(path)) return std::move(*text);
+    MyDebug::LogError("error : " + (platform.contentRoot() / std::string(path)).string());
+    return {};
+}
+
+void GFUtil::ConfigParseFailed(std::string_view path, std::string_view error)
+{
+    const std::string message = std::string(path) + ": " + std::string(error);
+    MyDebug::LogError(message);
+    throw std::runtime_error(message);
+}
+
+void GFUtil::ConfigTypeMismatch(std::string_view key)
+{
+    throw std::logic_error("GetConfig: \"" + std::string(key) + "\" is cached as another type");
+}
+
+}  // namespace GF

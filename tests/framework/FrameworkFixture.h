@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/app/ProcedureComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ManualClock.h"
+#include "framework/bus/ComponentEx.h"
+#include "framework/bus/Facade.h"
+#include "framework/client/MyClient.h"
+#include "framework/procedures/GameEntry.h"
+#include "framework/procedures/IMapHost.h"
+#include "framework/procedures/ProcedureChangeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frameworktest {
+
+// Stands in for the game manager: records what a map entry asks of it, with the map index
+// at the time of the call.
+class FakeMapHost final : public GF::IMapHost {
+public:
+    void SaveData() override { calls.push_back("save@" + std::to_string(MyClient::SceneIndex)); }
+    void SetDefaultExp(int exp) override
+    {
+        defaultExp = exp;
+        calls.push_back("exp:" + std::to_string(exp));
+    }
+    void Reload() override { calls.push_back("reload@" + std::to_string(MyClient::SceneIndex)); }
+
+    std::vector<std::string> calls;
+    int defaultExp = 0;
+};
+
+// Counts the notifications of one name.
+class Counter : public GF::MVC::ComponentEx {
+public:
+    explicit Counter(std::string name) : name(std::move(name)) {}
+    std::vector<std::string> ListNotificationInterests() override { return {name}; }
+    void HandleNotification(GF::MVC::INotification&) override { ++count; }
+    std::string name;
+    int count = 0;
+};
+
+inline std::filesystem::path fixtureContent() { return DS_FIXTURES_DIR "/framework"; }
+
+// A headless engine on framework fixture content with a throw-away store and a manual clock,
+// an empty bus and the client's statics back at their start values.
+class GameHarness {
+public:
+    explicit GameHarness(std::filesystem::path content = fixtureContent())
+        : m_content(std::move(content)), m_prefsFile(uniquePrefsFile())
+    {
+        makeEngine();
+    }
+    virtual ~GameHarness()
+    {
+        engine.reset();
+        resetRunState();
+        std::error_code ec;
+        std::filesystem::remove(m_prefsFile, ec);
+    }
+
+    // A fresh engine on the same store and clock, as a new start of the game would be.
+    void makeEngine()
+    {
+        if (engine) m_now = clock().now();
+        engine.reset();
+        resetRunState();
+        engine::EngineSettings settings;
+        settings.platform.contentRoot = m_content;
+        settings.platform.prefsFile = m_prefsFile;
+        settings.platform.seed = 1;
+        engine = std::make_unique<engine::Engine>(settings);
+        auto manual = std::make_unique<engine::ManualClock>(m_now);
+        clockPtr = manual.get();
+        engine->platform().setClock(std::move(manual));
+        GF::ProcedureChangeScene::SetMapHost(&host);
+        initOver = nullptr;
+    }
+
+    engine::Scene& scene() { return engine->scene(); }
+    engine::Prefs& prefs() { return engine->platform().prefs(); }
+    engine::Device& device() { return engine->platform().device(); }
+    engine::ManualClock& clock() { return *clockPtr; }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) engine->tick();
+    }
+
+    // The framework entry object and the client, as the game's scene holds them.
+    void buildGame(bool editorResourceMode = false)
+    {
+        GF::GameEntry::Create(scene(), editorResourceMode);
+        scene().createObject("MyClient").addComponent<MyClient>();
+        initOver = &scene().createObject("InitOverCounter").addComponent<Counter>("InitOver");
+    }
+
+    engine::ProcedureMachine& machine() { return GF::GameEntry::Procedure->Machine(); }
+
+    // Ticks 1/30 s frames until pred holds or maxSeconds have passed; true if it held.
+    bool runUntil(const std::function<bool()>& pred, float maxSeconds = 5.f)
+    {
+        for (float t = 0.f; t < maxSeconds; t += engine->frameStep()) {
+            if (pred()) return true;
+            engine->tick();
+        }
+        return pred();
+    }
+
+    template <class P>
+    bool runUntilIn(float maxSeconds = 5.f)
+    {
+        return runUntil([this] { return GF::GameEntry::Procedure && machine().IsIn<P>(); }, maxSeconds);
+    }
+
+    static void resetRunState()
+    {
+        GF::MVC::Facade::ResetForTests();
+        GF::MVC::ComponentEx::g_MediatorCount = 0;
+        MyClient::ResetStaticsForTests();
+        GF::ProcedureChangeScene::SetMapHost(nullptr);
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+    engine::ManualClock* clockPtr = nullptr;
+    FakeMapHost host;
+    Counter* initOver = nullptr;
+    engine::DateTime m_now{2026, 1, 1, 12, 0, 0, 0};
+
+private:
+    static std::filesystem::path uniquePrefsFile()
+    {
+        static int counter = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "fixture";
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return std::filesystem::temp_directory_path() /
+               ("fwtest-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + name + ".db");
+    }
+
+    std::filesystem::path m_content;
+    std::filesystem::path m_prefsFile;
+};
+
+class FrameworkTest : public ::testing::Test, public GameHarness {};
+
+}  // namespace frameworktest
