@@ -2,11 +2,14 @@
 #include "engine/app/ProcedureComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "framework/bus/ComponentEx.h"
 #include "framework/bus/Facade.h"
 #include "framework/client/MyClient.h"
 #include "framework/procedures/GameEntry.h"
+#include "framework/procedures/GameLauncher.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/procedures/ProcedurePreload.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,7 @@ public:
 
 void ResetRun()
 {
+    AssetManager::ResetForTests();
     GF::MVC::Facade::ResetForTests();
     GF::MVC::ComponentEx::g_MediatorCount = 0;
     MyClient::ResetStaticsForTests();
@@ -56,33 +62,35 @@ void BM_NotifyHundredListeners(benchmark::State& state)
 BENCHMARK(BM_NotifyHundredListeners);
 
 // From the launch procedure to the end of preloading (the map change begins) on the shipped
-// content: loads, the client's hand-shake and its 0.5 s of game time, ticked as fast as it goes.
+// content, with the scene the launcher builds: loads, the client's hand-shake and its 0.5 s
+// of game time, ticked as fast as it goes.
 void BM_LaunchToEndOfPreload(benchmark::State& state)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     long frames = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         ResetRun();
         engine::EngineSettings settings;
         settings.platform.contentRoot = ContentRoot();
-        auto eng = std::make_unique<engine::Engine>(settings);
-        GF::GameEntry::Create(eng->scene());
-        eng->scene().createObject("MyClient").addComponent<MyClient>();
+        state.ResumeTiming();
+        auto game = std::make_unique<GF::GameLauncher>(settings);
         bool left = false;
-        for (int frame = 0; frame < 600 && !left; ++frame) {
-            eng->tick();
+        for (int frame = 0; frame < 600 && !left && !game->StartupFailed(); ++frame) {
+            game->Tick();
             ++frames;
             engine::ProcedureComponent* procedures = GF::GameEntry::Procedure.get();
             left = procedures && procedures->Machine().IsRunning() &&
                    !procedures->Machine().IsIn<GF::ProcedurePreload>() && MyClient::IsReady;
-            if (GF::GameEntry::StartupFailed()) break;
         }
         if (!left) {
-            state.SkipWithError("start-up did not get past preloading on this content");
+            std::string why = "start-up did not get past preloading on this content";
+            for (const std::string& error : game->StartupErrors()) why += "; " + error;
+            state.SkipWithError(why.c_str());
             break;
         }
         state.PauseTiming();
-        eng.reset();
+        game.reset();
         ResetRun();
         state.ResumeTiming();
     }

@@ -9,8 +9,9 @@
 
 namespace {
 
-// One durable set on a file-backed store: the cost every saved value pays in play. It is
-// dominated by the fsync of the write-ahead log, so it measures the disk as much as the code.
+// One durable set on a file-backed store: the cost every saved value pays in play. Each set
+// is its own transaction appended to the write-ahead log (synchronous=NORMAL: no fsync per
+// set, so it survives a killed process but not necessarily a power cut).
 void PrefsSetOnFile(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "ds-prefs-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) {

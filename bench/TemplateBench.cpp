@@ -1,5 +1,6 @@
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -46,22 +48,27 @@ constexpr const char* kCar = R"({
   ]
 })";
 
-// 2,000 instances of the five-object template (10,000 objects), then all destroyed.
-void TemplateInstantiateDestroy10k(benchmark::State& state)
+// N instances of the five-object template, then all destroyed, in a running engine so the
+// clocks hear of every destruction. 2,000 instances make 10,000 objects; 10,000 instances
+// (50,000 objects) is the heavier reading of the same target.
+void TemplateInstantiateDestroy(benchmark::State& state)
 {
     TypeRegistry::instance().add<BenchMover>("BenchMover");
     AssetBundleManager assets("bench-no-bundles");
     auto car = Template::parse(kCar, "car", "bench car", assets, nullptr);
-    Scene scene;
+    Engine engine;
+    Scene& scene = engine.scene();
+    const auto instances = static_cast<std::size_t>(state.range(0));
     std::vector<GameObject*> made;
-    made.reserve(2000);
+    made.reserve(instances);
     for (auto _ : state) {
-        for (int i = 0; i < 2000; ++i) made.push_back(&car->instantiate(scene));
+        for (std::size_t i = 0; i < instances; ++i) made.push_back(&car->instantiate(scene));
         for (GameObject* o : made) scene.destroyImmediate(*o);
         made.clear();
     }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.counters["objects"] = double(instances * 5);
+    state.SetItemsProcessed(state.iterations() * int64_t(instances) * 5);
 }
-BENCHMARK(TemplateInstantiateDestroy10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateInstantiateDestroy)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

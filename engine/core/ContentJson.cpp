@@ -59,10 +59,14 @@ nlohmann::json ContentJson::parse(std::string_view text, const std::string& file
                 lineStart = i + 1;
             }
         }
+        // Columns count characters as an editor shows them, not UTF-8 bytes (names are Chinese).
+        int column = 1;
+        for (std::size_t i = lineStart; i < at; ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
         std::string what = e.what();
         // Keep the parser's reason, drop its own position prefix.
         if (auto pos = what.find(": syntax error"); pos != std::string::npos) what = what.substr(pos + 2);
-        throw ContentError(file, "malformed JSON: " + what, line, static_cast<int>(at - lineStart) + 1);
+        throw ContentError(file, "malformed JSON: " + what, line, column);
     }
 }
 

@@ -26,7 +26,7 @@ struct EngineSettings {
 // by frame. The newest engine is the current one; game code reaches it through current().
 //
 // Frame order of tick(realDt):
-//   1. input: injected pointer events to the interface event system, then polling flags
+//   1. input: injected events applied (polling flags), then pointer events to the event system
 //   2. physics steps (0.02 s of game time each, none at time scale 0): starts of new
 //      behaviours, fixedUpdate, physics-step routines and tweens, agent and body motion,
 //      trigger/contact events

@@ -20,13 +20,13 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays)
 
 GameObject* GameObject::child(std::size_t index) const
 {
-    return index < m_children.size() ? m_children[index].get() : nullptr;
+    return m_children.at(index);
 }
 
 GameObject* GameObject::findChild(std::string_view name) const
 {
-    for (const auto& c : m_children)
-        if (c->m_name == name) return c.get();
+    for (const auto& c : m_children.items())
+        if (c && c->m_name == name) return c.get();
     return nullptr;
 }
 
@@ -44,21 +44,14 @@ GameObject* GameObject::find(std::string_view path) const
 
 std::size_t GameObject::siblingIndex() const
 {
-    const auto& siblings = m_scene->siblingsOf(*this);
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
-    return 0;
+    return m_scene->siblingsOf(*this).indexOf(*this);
 }
 
 void GameObject::setSiblingIndex(std::size_t index)
 {
-    auto& siblings = m_scene->siblingsOf(*this);
-    const std::size_t from = siblingIndex();
-    index = std::min(index, siblings.size() - 1);
-    if (from == index) return;
-    auto self = std::move(siblings[from]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    ChildList& siblings = m_scene->siblingsOf(*this);
+    const std::size_t from = siblings.indexOf(*this);
+    siblings.move(from, std::min(index, siblings.size() - 1));
 }
 
 void GameObject::setAsLastSibling() { setSiblingIndex(m_scene->siblingsOf(*this).size() - 1); }

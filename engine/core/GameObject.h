@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -87,8 +88,8 @@ public:
     {
         if (!includeInactive && !m_activeInHierarchy) return nullptr;
         if (T* t = getComponent<T>()) return t;
-        for (const auto& ch : m_children)
-            if (T* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        for (const auto& ch : m_children.items())
+            if (T* t = ch ? ch->getComponentInChildren<T>(includeInactive) : nullptr) return t;
         return nullptr;
     }
     template <class T>
@@ -108,6 +109,7 @@ public:
 
 private:
     friend class Scene;
+    friend class ChildList;
 
     Behaviour& attach(std::unique_ptr<Behaviour> behaviour);
     template <class T>
@@ -116,7 +118,8 @@ private:
         if (!includeInactive && !m_activeInHierarchy) return;
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (const auto& ch : m_children) ch->collectInChildren(out, includeInactive);
+        for (const auto& ch : m_children.items())
+            if (ch) ch->collectInChildren(out, includeInactive);
     }
 
     Scene* m_scene;
@@ -128,7 +131,8 @@ private:
     bool m_destroyPending = false;
     Transform m_transform;
     GameObject* m_parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> m_children;
+    ChildList m_children;
+    std::size_t m_siblingSlot = 0;  // where it sits in its parent's (or the scene's) list
     std::vector<std::unique_ptr<Behaviour>> m_components;
 };
 

@@ -14,9 +14,12 @@ std::vector<Ref<T>> snapshot(const std::vector<std::unique_ptr<T>>& items)
 {
     std::vector<Ref<T>> out;
     out.reserve(items.size());
-    for (const auto& i : items) out.emplace_back(i.get());
+    for (const auto& i : items)
+        if (i) out.emplace_back(i.get());
     return out;
 }
+
+std::vector<Ref<GameObject>> snapshot(const ChildList& list) { return snapshot(list.items()); }
 
 }  // namespace
 
@@ -35,7 +38,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent)
     GameObject& o = *owned;
     o.m_parent = parent;
     o.m_activeInHierarchy = parent ? parent->m_activeInHierarchy : true;
-    (parent ? parent->m_children : m_roots).push_back(std::move(owned));
+    (parent ? parent->m_children : m_roots).add(std::move(owned));
     return o;
 }
 
@@ -155,17 +158,14 @@ void Scene::setBehaviourEnabled(Behaviour& b, bool enabled)
     }
 }
 
-std::vector<std::unique_ptr<GameObject>>& Scene::siblingsOf(const GameObject& object)
+ChildList& Scene::siblingsOf(const GameObject& object)
 {
     return object.m_parent ? object.m_parent->m_children : m_roots;
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object)
 {
-    auto& siblings = siblingsOf(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<GameObject> owned = siblingsOf(object).remove(object);
     object.m_parent = nullptr;
     return owned;
 }
@@ -184,7 +184,7 @@ void Scene::reparent(GameObject& object, GameObject* newParent, bool worldPositi
 
     std::unique_ptr<GameObject> owned = detach(object);
     object.m_parent = newParent;
-    (newParent ? newParent->m_children : m_roots).push_back(std::move(owned));
+    (newParent ? newParent->m_children : m_roots).add(std::move(owned));
 
     if (worldPositionStays) {
         t.setPosition(worldPos);
@@ -247,7 +247,9 @@ void Scene::destroyTree(GameObject& object)
 void Scene::unregisterTree(GameObject& object)
 {
     // Anything a destroy hook attached to the dying tree leaves without hooks of its own.
-    for (auto& c : object.m_children) unregisterTree(*c);
+    const auto& children = object.m_children.items();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (GameObject* c = children[i].get()) unregisterTree(*c);
     for (auto& b : object.m_components) {
         b->m_destroyed = true;
         if (m_listener) m_listener->behaviourDestroyed(*b);
@@ -386,8 +388,8 @@ GameObject* Scene::find(std::string_view nameOrPath) const
 {
     if (nameOrPath.find('/') != std::string_view::npos) {
         const auto slash = nameOrPath.find('/');
-        for (const auto& r : m_roots) {
-            if (r->name() != nameOrPath.substr(0, slash) || !r->activeInHierarchy()) continue;
+        for (const auto& r : m_roots.items()) {
+            if (!r || r->name() != nameOrPath.substr(0, slash) || !r->activeInHierarchy()) continue;
             GameObject* o = r->find(nameOrPath.substr(slash + 1));
             if (o && o->activeInHierarchy()) return o;
         }
@@ -429,7 +431,7 @@ void visit(GameObject& o, const std::function<void(GameObject&)>& fn, bool inclu
 
 void Scene::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const
 {
-    for (const auto& r : m_roots) visit(*r, fn, includeInactive);
+    for (std::size_t i = 0; i < m_roots.size(); ++i) visit(*m_roots.at(i), fn, includeInactive);
 }
 
 }  // namespace engine

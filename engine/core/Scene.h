@@ -56,7 +56,7 @@ public:
     void destroyAllImmediate();
 
     std::size_t rootCount() const { return m_roots.size(); }
-    GameObject* root(std::size_t index) const { return m_roots[index].get(); }
+    GameObject* root(std::size_t index) const { return m_roots.at(index); }
     // Active objects only; a path "a/b" starts at a root.
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
@@ -67,7 +67,8 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
-        for (const auto& r : m_roots) {
+        for (const auto& r : m_roots.items()) {
+            if (!r) continue;
             auto part = r->getComponentsInChildren<T>(includeInactive);
             out.insert(out.end(), part.begin(), part.end());
         }
@@ -76,8 +77,8 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const
     {
-        for (const auto& r : m_roots)
-            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        for (const auto& r : m_roots.items())
+            if (T* t = r ? r->getComponentInChildren<T>(includeInactive) : nullptr) return t;
         return nullptr;
     }
 
@@ -103,7 +104,7 @@ private:
     void setObjectActive(GameObject& object, bool active);
     void setBehaviourEnabled(Behaviour& behaviour, bool enabled);
     void reparent(GameObject& object, GameObject* newParent, bool worldPositionStays);
-    std::vector<std::unique_ptr<GameObject>>& siblingsOf(const GameObject& object);
+    ChildList& siblingsOf(const GameObject& object);
 
     void propagateActive(GameObject& object, bool activeInHierarchy);
     void wake(Behaviour& b);
@@ -121,7 +122,7 @@ private:
     template <class Fn>
     void forEachRunning(Fn&& fn);
 
-    std::vector<std::unique_ptr<GameObject>> m_roots;
+    ChildList m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null where one was removed
     std::size_t m_liveBehaviours = 0;
     std::size_t m_removedBehaviours = 0;

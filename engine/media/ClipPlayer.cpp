@@ -5,6 +5,7 @@
 #include "engine/media/AnimationEventReceiver.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -139,7 +140,9 @@ void ClipPlayer::update()
     ClipState& s = *m_current;
     const float length = s.clip.length;
     const float before = s.time;
-    float after = before + Engine::current().time().deltaTime() * s.speed;
+    float step = Engine::current().time().deltaTime() * s.speed;
+    if (std::isnan(step)) step = 0.f;  // a speed from 0 / 0 holds the clip where it is
+    float after = before + step;
     if (length <= 0.f) return;
     if (after < length) {
         s.time = after;
@@ -149,8 +152,9 @@ void ClipPlayer::update()
     fire(s, before, length, false);
     if (m_current != &s) return;  // an event switched clips
     if (s.clip.loop) {
-        // Each wrap replays the events from the start of the clip.
-        while (after >= length) after -= length;
+        // The wrap replays the events from the start of the clip. A huge or endless speed
+        // (a clip stretched over no time) wraps once, never spins.
+        after = std::isfinite(after) ? std::fmod(after, length) : 0.f;
         s.time = after;
         fire(s, 0.f, after, true);
     } else {

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 
+#include <cmath>
+
 namespace engine {
 
 void SkeletonAnimation::fields(FieldVisitor& v)
@@ -14,8 +16,11 @@ void SkeletonAnimation::fields(FieldVisitor& v)
     v.field("unscaledTime", unscaledTime);
 }
 
-void SkeletonAnimation::awake()
+void SkeletonAnimation::awake() { initialize(); }
+
+void SkeletonAnimation::initialize()
 {
+    m_tracks.clear();
     if (!startingAnimation.empty()) setAnimation(0, startingAnimation, startingLoop);
 }
 
@@ -100,7 +105,8 @@ float SkeletonAnimation::animationLength(std::string_view name) const
 void SkeletonAnimation::update()
 {
     const Time& time = Engine::current().time();
-    const float dt = (unscaledTime ? time.unscaledDeltaTime() : time.deltaTime()) * timeScale;
+    float dt = (unscaledTime ? time.unscaledDeltaTime() : time.deltaTime()) * timeScale;
+    if (std::isnan(dt)) dt = 0.f;
     Ref<SkeletonAnimation> self(this);
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         Track& t = m_tracks[i];
@@ -109,7 +115,8 @@ void SkeletonAnimation::update()
         if (t.current.length <= 0.f || t.time < t.current.length) continue;
         const std::string finished = t.current.name;
         if (t.current.loop && t.queue.empty()) {
-            while (t.time >= t.current.length) t.time -= t.current.length;
+            // fmod, not repeated subtraction: a huge time scale must not spin here.
+            t.time = std::isfinite(t.time) ? std::fmod(t.time, t.current.length) : 0.f;
         } else if (!t.queue.empty()) {
             const float over = t.time - t.current.length;
             t.current = t.queue.front();

@@ -26,8 +26,11 @@ public:
 
     void fields(FieldVisitor& v) override;
 
-    // Swapping the data (a per-language version of the same animation) clears the tracks.
+    // Swapping the data (a per-language version of the same animation) clears the tracks;
+    // initialize() then starts the view over on the new data.
     void setSkeletonData(std::shared_ptr<const SkeletonData> data);
+    // Clears the tracks and plays the starting animation, as when the view first woke.
+    void initialize();
     bool setAnimation(int track, std::string_view name, bool loop);
     // Queued after the track's current animation ends (or at once on an empty track).
     bool addAnimation(int track, std::string_view name, bool loop, float delay = 0.f);

@@ -10,6 +10,7 @@ void SpriteRenderer::fields(FieldVisitor& v)
     v.field("sprite", sprite);
     v.field("color", color);
     v.field("flipX", flipX);
+    v.field("size", size);
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     AssetRef<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
+    // World size a sliced or tiled sprite is drawn at (bars grow through it); zero draws the
+    // sprite at its own size.
+    Vector2 size;
 
     void fields(FieldVisitor& v) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <typeinfo>
 
@@ -225,7 +226,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
 {
     std::vector<RaycastHit> hits;
     const float len = ray.direction.length();
-    if (len < 1e-6f || !(maxDistance >= 0.f)) return hits;
+    if (!(len >= 1e-6f) || !std::isfinite(len) || !(maxDistance >= 0.f)) return hits;
     const Vector3 dir = ray.direction / len;
     std::vector<uint64_t> serials;
     forEachRunning(layerMask, [&](Collider& c, uint64_t serial) {
@@ -248,7 +249,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask layerMask) const
 {
     const float len = ray.direction.length();
-    if (len < 1e-6f || !(maxDistance >= 0.f)) return std::nullopt;
+    if (!(len >= 1e-6f) || !std::isfinite(len) || !(maxDistance >= 0.f)) return std::nullopt;
     const Vector3 dir = ray.direction / len;
     std::optional<RaycastHit> best;
     forEachRunning(layerMask, [&](Collider& c, uint64_t) {

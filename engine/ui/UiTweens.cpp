@@ -32,6 +32,19 @@ Tween UiTweens::fade(WorldText& text, float alpha, float duration)
         &text, [&text] { return text.alpha(); }, [&text](float a) { text.setAlpha(a); }, alpha, duration);
 }
 
+Tween UiTweens::color(Graphic& graphic, Color color, float duration)
+{
+    return TweenManager::current().to<Color>(
+        &graphic, [&graphic] { return graphic.color(); }, [&graphic](Color c) { graphic.setColor(c); }, color,
+        duration);
+}
+
+Tween UiTweens::color(WorldText& text, Color color, float duration)
+{
+    return TweenManager::current().to<Color>(
+        &text, [&text] { return text.color(); }, [&text](Color c) { text.setColor(c); }, color, duration);
+}
+
 Tween UiTweens::fillAmount(Image& image, float amount, float duration)
 {
     return TweenManager::current().to<float>(

@@ -23,6 +23,9 @@ public:
     // Any graphic: image, raw image, text.
     static Tween fade(Graphic& graphic, float alpha, float duration);
     static Tween fade(WorldText& text, float alpha, float duration);
+    // The whole tint, alpha included.
+    static Tween color(Graphic& graphic, Color color, float duration);
+    static Tween color(WorldText& text, Color color, float duration);
     static Tween fillAmount(Image& image, float amount, float duration);
     static Tween anchoredPosition(RectTransform& rt, Vector2 position, float duration);
     static Tween anchoredPositionAxis(RectTransform& rt, Axis axis, float value, float duration);

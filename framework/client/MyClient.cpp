@@ -15,9 +15,10 @@
 #include "framework/sdk/Union.h"
 #include "framework/ui/UIManager.h"
 
-#include <exception>
-
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <exception>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -27,6 +28,10 @@ namespace {
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
 engine::DateTime now() { return engine::Platform::current().clock().now(); }
 bool networkReachable() { return engine::Platform::current().device().networkReachable(); }
+
+// 9999-12-31 23:59:59.9999999, the last moment a stored tick count can name.
+constexpr int64_t kLastTick = 3'652'059 * engine::DateTime::TicksPerDay - 1;
+constexpr double kOneMillisecondInDays = 1.0 / 86'400'000.0;
 
 std::string_view trimBlanks(std::string_view s)
 {
@@ -66,7 +71,8 @@ void MyClient::RestoreLoginTime()
     } else {
         LoginTime = current;
         std::array<char, 64> buf{};
-        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), current.oaDate());
+        // Fixed notation: the reader accepts no exponent.
+        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), current.oaDate(), std::chars_format::fixed);
         prefs().setString("LoginTime_First", std::string_view(buf.data(), res.ptr - buf.data()));
     }
     const long wholeDays = static_cast<long>(current.secondsSince(LoginTime) / 86400.0);
@@ -134,6 +140,8 @@ std::optional<int> MyClient::OfflineSecondsSince(std::string_view storedTicks, c
     const char* end = storedTicks.data() + storedTicks.size();
     auto [ptr, ec] = std::from_chars(storedTicks.data(), end, ticks);
     if (ec != std::errc() || ptr != end || storedTicks.empty()) return std::nullopt;
+    // A count outside the calendar is no moment we wrote, and would overflow the difference.
+    if (ticks < 0 || ticks > kLastTick) return std::nullopt;
     // Whole seconds in integers: a float of the tick count would lose a second over hours.
     const int64_t seconds = (current.ticks() - ticks) / engine::DateTime::TicksPerSecond;
     if (seconds > 35999) return MaxOfflineSeconds;
@@ -149,7 +157,8 @@ std::optional<engine::DateTime> MyClient::ParseLoginTime(std::string_view stored
     auto [ptr, ec] = std::from_chars(stored.data(), end, days, std::chars_format::fixed);
     if (ec != std::errc() || ptr != end || stored.empty() || !std::isfinite(days)) return std::nullopt;
     const engine::DateTime date = engine::DateTime::fromOADate(days);
-    if (!date.isValid()) return std::nullopt;
+    // Outside years 1 to 9999 the conversion clamps; a wrecked value must not pass as a date.
+    if (!date.isValid() || std::abs(date.oaDate() - days) > kOneMillisecondInDays) return std::nullopt;
     return date;
 }
 

@@ -78,7 +78,16 @@ void GameEntry::start()
     WebRequest = thinService(object, "WebRequest");
 }
 
-bool GameEntry::StartupFailed() { return !StartupErrors().empty(); }
+bool GameEntry::StartupFailed()
+{
+    engine::ProcedureComponent* procedures = Procedure.get();
+    if (!procedures) return false;
+    const engine::ProcedureMachine& machine = procedures->Machine();
+    const auto* preload = machine.GetProcedure<ProcedurePreload>();
+    const auto* changeScene = machine.GetProcedure<ProcedureChangeScene>();
+    return (preload && preload->HasFailed()) ||
+           (changeScene && !changeScene->Error().empty() && machine.IsIn<ProcedureChangeScene>());
+}
 
 std::vector<std::string> GameEntry::StartupErrors()
 {

@@ -50,9 +50,11 @@ public:
     // game's six procedures, the machine starting in ProcedureLaunch.
     static engine::GameObject& Create(engine::Scene& scene, bool editorResourceMode = false);
 
-    // Start-up met a content error it cannot get past (the game stays on the loading screen);
-    // a headless runner reports StartupErrors() and exits non-zero.
+    // Start-up met a content error it cannot get past (the game stays on the loading screen
+    // or in the map change); a headless runner reports StartupErrors() and exits non-zero.
     static bool StartupFailed();
+    // Every content error start-up met, also those it carried on past (a missing loading
+    // panel), one line each naming the asset.
     static std::vector<std::string> StartupErrors();
 
 protected:

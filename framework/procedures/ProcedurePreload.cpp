@@ -85,8 +85,10 @@ void ProcedurePreload::OnLoadSuccess(const engine::GameEventArgs& e)
 void ProcedurePreload::OnLoadFailure(const engine::GameEventArgs& e)
 {
     if (e.UserData != this) return;
-    // The service has logged the error with its line and field already.
-    m_Failures.push_back(e.AssetName + ": " + e.ErrorMessage);
+    // The service has logged the error with its line and field already; most messages
+    // start with the asset name.
+    m_Failures.push_back(e.ErrorMessage.starts_with(e.AssetName) ? e.ErrorMessage
+                                                                 : e.AssetName + ": " + e.ErrorMessage);
 }
 
 void ProcedurePreload::Unsubscribe()

@@ -4,7 +4,8 @@
 #include "engine/core/Ref.h"
 #include "framework/sdk/EventID.h"
 
-#include <map>
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace GF {
 // first-run funnel, both remembered in the key-value store.
 class ThinkingSDK : public engine::Behaviour {
 public:
-    using Params = std::map<std::string, std::string>;
+    // Pairs keep the order they were added in, as the log line lists them.
+    using Params = nlohmann::ordered_map<std::string, std::string>;
 
     // The behaviour of the most recently created analytics object.
     static inline engine::Ref<ThinkingSDK> Instance;

@@ -4,12 +4,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/time/DelayedCall.h"
 #include "engine/time/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/MSG.h"
 #include "framework/ui/ButtonAudio.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/GFUtil.h"
 
 void UIBase::Init(const std::vector<GF::MVC::NotificationValue>&) {}
 
@@ -45,7 +45,7 @@ void UIBase::Delay2ShowButton(engine::Button& btn, float delay)
 {
     const float seconds = static_cast<float>(GF::DataManager::Instance().config.AdsDelay) + delay;
     const engine::Ref<engine::Button> button(btn);
-    showButtonTween = engine::DelayedCall::start(seconds, [button] {
+    showButtonTween = GF::GFUtil::Instance().Delay2Do(seconds, [button] {
         engine::Button* b = button.get();
         if (!b) return;
         b->gameObject().setActive(true);

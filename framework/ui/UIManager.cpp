@@ -152,8 +152,9 @@ void UIManager::CloseUI(engine::Ref<UIBase> uiObj)
     RefreshHandleAbleUI();
 
     if (!object.activeSelf()) return;
-    if (auto entry = _dicUIObj.find(panel->UIType); entry != _dicUIObj.end() && entry->second.get() == panel)
-        _dicUIObj.erase(entry);
+    // By the panel itself, not its UIType: a template set up under another type must not
+    // unregister that type's own panel, nor stay registered while it goes.
+    std::erase_if(_dicUIObj, [&](const auto& entry) { return entry.second.get() == panel; });
     object.scene().destroy(object);
     panel->OnExit();
 }

@@ -16,8 +16,16 @@ namespace GF {
 
 namespace {
 
-// General format of a single-precision number: up to 7 significant digits, no trailing zeros.
-std::string floatText(float value) { return fmt::format("{:.7g}", value); }
+// General format of a single-precision number: up to 7 significant digits, no trailing zeros,
+// "1E+09" past seven digits, as the game's texts have always shown it.
+std::string floatText(float value)
+{
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0.f ? "-Infinity" : "Infinity";
+    std::string text = fmt::format("{:.7g}", value);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) text[e] = 'E';
+    return text;
+}
 
 }  // namespace
 
@@ -34,11 +42,17 @@ engine::Tween GFUtil::Delay2Do(float delay, std::function<void()> callback)
 
 std::string GFUtil::FormatCurrency(float num, int digit) const
 {
-    if (!std::isfinite(num)) return floatText(num);
+    if (std::isnan(num)) return floatText(num);
     if (num < 1000.f) {
+        if (std::isinf(num)) return floatText(num);
         // Whole part toward zero; -0.5 reads "0", and values past int range keep all digits.
         const float whole = std::trunc(num);
         return fmt::format("{:.0f}", whole == 0.f ? 0.f : whole);
+    }
+    // Dividing infinity never gets below 1000; it is past every unit at once.
+    if (std::isinf(num)) {
+        MyDebug::LogError("超出单位表中的最⼤单位");
+        return floatText(num);
     }
     float scaled = num;
     std::size_t k = 0;

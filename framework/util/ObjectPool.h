@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Log.h"
+#include "framework/client/MyDebug.h"
 
 #include <functional>
 #include <memory>
@@ -34,12 +34,15 @@ public:
         return element;
     }
 
-    // Callers release each element once per get; releasing the element on top twice is logged.
+    // Callers release each element once per get. Releasing the element on top again is logged
+    // and ignored: kept twice, it would later be handed to two callers at once.
     void Release(std::shared_ptr<T> element)
     {
         if (!element) return;
-        if (!m_Stack.empty() && m_Stack.top() == element)
-            engine::Log::error("Internal error. Trying to destroy object that is already released to pool.");
+        if (!m_Stack.empty() && m_Stack.top() == element) {
+            MyDebug::LogError("Internal error. Trying to destroy object that is already released to pool.");
+            return;
+        }
         if (m_ActionOnRelease) m_ActionOnRelease(*element);
         m_Stack.push(std::move(element));
     }

@@ -10,12 +10,18 @@
 #include "framework/procedures/GameEntry.h"
 #include "framework/procedures/IMapHost.h"
 #include "framework/procedures/ProcedureChangeScene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/time/DelayedCall.h"
+#include "engine/time/Wait.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +53,79 @@ public:
     void HandleNotification(GF::MVC::INotification&) override { ++count; }
     std::string name;
     int count = 0;
+};
+
+// Stand-in for the loading panel: waits for the client, then for "InitOver", then closes.
+class FixtureLoadingPanel final : public UIBase {
+public:
+    std::vector<std::string> ListNotificationInterests() override { return {"InitOver"}; }
+    void HandleNotification(GF::MVC::INotification& n) override
+    {
+        if (n.Name() == "InitOver") isOver = true;
+    }
+    void OnEnter() override
+    {
+        UIBase::OnEnter();
+        startRoutine(Bar());
+    }
+    bool isOver = false;
+
+private:
+    engine::Routine Bar()
+    {
+        co_await engine::Wait::until([] { return MyClient::IsReady; });
+        co_await engine::Wait::until([this] { return isOver; });
+        UIManager::Instance->CloseUI(EUITYPE::UILoading);
+    }
+};
+
+// Stand-in for the no-network panel: retry closes it and, 3 s later, opens it again when the
+// device is still offline.
+class FixtureNetCheckPanel final : public UIBase {
+public:
+    void OnRetryClick()
+    {
+        if (!BeginClose()) return;
+        UIManager::Instance->CloseUI(EUITYPE::UINetCheck);
+        engine::DelayedCall::start(3.f, [] {
+            if (!engine::Platform::current().device().networkReachable() && UIManager::Instance) UIManager::Instance->OpenUI(EUITYPE::UINetCheck);
+        });
+    }
+};
+
+// The fixture's "uiprefab" templates name these two panels.
+inline void registerFixturePanels()
+{
+    auto& types = engine::TypeRegistry::instance();
+    types.add<FixtureLoadingPanel>("FixtureLoadingPanel");
+    types.add<FixtureNetCheckPanel>("FixtureNetCheckPanel");
+}
+
+// A throw-away copy of some content in which one file is rewritten, or removed (text null).
+class ContentCopy {
+public:
+    ContentCopy(const std::filesystem::path& from, const std::string& relative, const char* text)
+    {
+        static int counter = 0;
+        m_root = std::filesystem::temp_directory_path() /
+                 ("fwcontent-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::copy(from, m_root, std::filesystem::copy_options::recursive);
+        if (text)
+            std::ofstream(m_root / relative, std::ios::binary | std::ios::trunc) << text;
+        else
+            std::filesystem::remove(m_root / relative);
+    }
+    ~ContentCopy()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+    const std::filesystem::path& root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
 };
 
 inline std::filesystem::path fixtureContent() { return DS_FIXTURES_DIR "/framework"; }

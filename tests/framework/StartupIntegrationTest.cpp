@@ -18,53 +18,11 @@
 
 namespace {
 
-bool online() { return engine::Platform::current().device().networkReachable(); }
-
-// Stand-in for the loading panel: waits for the client, then for "InitOver", then closes.
-class FixtureLoadingPanel : public UIBase {
-public:
-    std::vector<std::string> ListNotificationInterests() override { return {"InitOver"}; }
-    void HandleNotification(GF::MVC::INotification& n) override
-    {
-        if (n.Name() == "InitOver") isOver = true;
-    }
-    void OnEnter() override
-    {
-        UIBase::OnEnter();
-        startRoutine(Bar());
-    }
-    bool isOver = false;
-
-private:
-    engine::Routine Bar()
-    {
-        co_await engine::Wait::until([] { return MyClient::IsReady; });
-        co_await engine::Wait::until([this] { return isOver; });
-        UIManager::Instance->CloseUI(EUITYPE::UILoading);
-    }
-};
-
-// Stand-in for the no-network panel: retry closes it and, 3 s later, opens it again when the
-// device is still offline.
-class FixtureNetCheckPanel : public UIBase {
-public:
-    void OnRetryClick()
-    {
-        if (!BeginClose()) return;
-        UIManager::Instance->CloseUI(EUITYPE::UINetCheck);
-        engine::DelayedCall::start(3.f, [] {
-            if (!online() && UIManager::Instance) UIManager::Instance->OpenUI(EUITYPE::UINetCheck);
-        });
-    }
-};
-
 class StartupIntegration : public frameworktest::FrameworkTest {
 protected:
     StartupIntegration()
     {
-        auto& types = engine::TypeRegistry::instance();
-        types.add<FixtureLoadingPanel>("FixtureLoadingPanel");
-        types.add<FixtureNetCheckPanel>("FixtureNetCheckPanel");
+        frameworktest::registerFixturePanels();
         AssetManager::ResetForTests();
     }
     ~StartupIntegration() override { AssetManager::ResetForTests(); }
@@ -81,9 +39,9 @@ protected:
     }
 
     static UIBase* panel(EUITYPE type) { return UIManager::Instance ? UIManager::Instance->GetUI(type) : nullptr; }
-    static FixtureNetCheckPanel* netCheck()
+    static frameworktest::FixtureNetCheckPanel* netCheck()
     {
-        return dynamic_cast<FixtureNetCheckPanel*>(panel(EUITYPE::UINetCheck));
+        return dynamic_cast<frameworktest::FixtureNetCheckPanel*>(panel(EUITYPE::UINetCheck));
     }
 };
 

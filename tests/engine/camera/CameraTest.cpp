@@ -1,4 +1,8 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraTweens.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/TweenManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/EngineTest.h"
@@ -101,6 +105,58 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera)
     map.setEnabled(true);
     EXPECT_EQ(Camera::main(), &map);
     (void)ui;
+}
+
+TEST_F(CameraTest, TapRayFromTheMapCameraMeetsWhatIsDrawnUnderThePointer)
+{
+    // A map view looking down at 45 degrees; a facility on layer 8 with a blocker on
+    // layer 15 standing between it and the camera.
+    Camera& cam = makeCamera("MapCamera", {0, 60, -60}, {45, 0, 0});
+    cam.setOrthographic(true);
+    cam.setOrthographicSize(40);
+    GameObject& facility = scene().createObject("facility");
+    facility.setLayer(8);
+    facility.transform().setPosition({12, 0, 4});
+    facility.addComponent<BoxCollider>().setSize({6, 6, 6});
+    GameObject& blocker = scene().createObject("blocker");
+    blocker.setLayer(15);
+    blocker.transform().setPosition({12, 10, -6});
+    blocker.addComponent<BoxCollider>().setSize({4, 4, 4});
+
+    const Vector3 onScreen = cam.worldToScreenPoint(facility.transform().position());
+    const Ray ray = cam.screenPointToRay({onScreen.x, onScreen.y});
+    PhysicsWorld& physics = engine->physics();
+    const auto any = physics.raycast(ray, 1000.f);
+    ASSERT_TRUE(any.has_value());
+    EXPECT_EQ(any->object, &blocker) << "nearest along the ray";
+    const auto onFacilities = physics.raycast(ray, 1000.f, 1u << 8);
+    ASSERT_TRUE(onFacilities.has_value());
+    EXPECT_EQ(onFacilities->object, &facility);
+    EXPECT_FALSE(physics.raycast(ray, 50.f, 1u << 8).has_value()) << "too short to reach it";
+    const Ray beside = cam.screenPointToRay({onScreen.x + 300.f, onScreen.y});
+    EXPECT_FALSE(physics.raycast(beside, 1000.f, 1u << 8).has_value());
+}
+
+TEST_F(CameraTest, ZoomTweensWriteTheCameraAndStopWithIt)
+{
+    Camera& cam = makeCamera("MapCamera", {}, {});
+    cam.setOrthographic(true);
+    cam.setOrthographicSize(40);
+    CameraTweens::orthographicSize(cam, 25, 0.5f).setEase(Ease::Linear).setClock(TweenTime::Real);
+    engine->time().setTimeScale(0.f);
+    engine->run(0.6f);
+    EXPECT_FLOAT_EQ(cam.orthographicSize(), 25.f) << "on real time, whatever the game speed";
+
+    // A punch out and back to 60.
+    Tween punch = CameraTweens::fieldOfView(cam, 70, 0.1f).setEase(Ease::Linear).setClock(TweenTime::Real)
+                      .setLoops(2, LoopType::Yoyo);
+    engine->run(0.1f);
+    EXPECT_NEAR(cam.fieldOfView(), 70.f, 0.5f);
+    engine->run(0.15f);
+    EXPECT_FLOAT_EQ(cam.fieldOfView(), 60.f);
+    EXPECT_FALSE(punch.isActive());
+    CameraTweens::fieldOfView(cam, 10, 1.f).setClock(TweenTime::Real);
+    EXPECT_EQ(TweenManager::current().kill(cam), 1);
 }
 
 }  // namespace

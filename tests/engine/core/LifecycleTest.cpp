@@ -213,4 +213,30 @@ TEST_F(LifecycleTest, PhysicsStepsFollowScaledTime)
     }
 }
 
+TEST_F(LifecycleTest, EachDestroyedSiblingIsGoneBeforeTheNextOnesHooksRun)
+{
+    // What each dying sibling sees of its parent in its onDestroy.
+    struct Witness : Behaviour {
+        std::vector<std::string>* seen = nullptr;
+        void onDestroy() override
+        {
+            const GameObject& p = *gameObject().parent();
+            std::string children;
+            for (std::size_t i = 0; i < p.childCount(); ++i) children += p.child(i)->name();
+            seen->push_back(gameObject().name() + ":" + children);
+        }
+    };
+    std::vector<std::string> seen;
+    GameObject& parent = scene().createObject("p");
+    for (const char* n : {"a", "b", "c", "d"}) scene().createObject(n, &parent).addComponent<Witness>().seen = &seen;
+    for (std::size_t i = 0; i < parent.childCount(); i += 2) scene().destroy(*parent.child(i));
+    scene().destroy(*parent.child(1));
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:abcd", "c:bcd", "b:bd"}));
+    ASSERT_EQ(parent.childCount(), 1u);
+    EXPECT_EQ(parent.child(0)->name(), "d");
+    EXPECT_EQ(parent.child(0)->siblingIndex(), 0u);
+    scene().destroyImmediate(parent);  // while `seen` still exists
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/core/Behaviour.h"
 #include "support/EngineTest.h"
 
+#include <string>
+#include <vector>
+
 using engine::Behaviour;
 using engine::GameObject;
 using engine::Vector3;
@@ -78,6 +81,48 @@ TEST_F(SceneQueryTest, WorldTransformComposesRotationAndScale)
     EXPECT_EQ(p.transform().localEulerAngles(), (Vector3{0, 90, 0}));
     const Vector3 back = p.transform().inverseTransformPoint(w);
     EXPECT_NEAR(back.z, 1.f, 1e-5f);
+}
+
+// Sibling lists close the gaps of removed objects lazily; every query must still see the
+// survivors in order, at the right index.
+TEST_F(SceneQueryTest, SiblingOrderHoldsWhileManySiblingsAreRemoved)
+{
+    auto names = [](const GameObject& p) {
+        std::string out;
+        for (std::size_t i = 0; i < p.childCount(); ++i) {
+            out += p.child(i)->name();
+            EXPECT_EQ(p.child(i)->siblingIndex(), i) << p.child(i)->name();
+        }
+        return out;
+    };
+    GameObject& p = scene().createObject("p");
+    std::vector<GameObject*> c;
+    for (char n = 'a'; n <= 'h'; ++n) c.push_back(&scene().createObject(std::string(1, n), &p));
+
+    scene().destroyImmediate(*c[0]);  // first, middle and last: gaps everywhere
+    scene().destroyImmediate(*c[3]);
+    scene().destroyImmediate(*c[7]);
+    EXPECT_EQ(p.findChild("d"), nullptr);
+    EXPECT_EQ(p.getComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(names(p), "bcefg");
+    EXPECT_EQ(p.child(5), nullptr);
+
+    scene().destroyImmediate(*c[1]);
+    c[6]->setAsFirstSibling();  // moved while a gap is still open
+    scene().createObject("i", &p);
+    EXPECT_EQ(names(p), "gcefi");
+
+    scene().destroyImmediate(*c[4]);
+    c[2]->setParent(c[6]);
+    EXPECT_EQ(names(p), "gfi");
+    EXPECT_EQ(p.find("g/c"), c[2]);
+
+    // Roots live in the same kind of list.
+    GameObject& other = scene().createObject("other");
+    scene().destroyImmediate(p);
+    ASSERT_EQ(scene().rootCount(), 1u);
+    EXPECT_EQ(scene().root(0), &other);
+    EXPECT_EQ(scene().find("other"), &other);
 }
 
 }  // namespace

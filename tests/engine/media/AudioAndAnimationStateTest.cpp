@@ -79,6 +79,45 @@ TEST_F(MediaStateTest, SkeletonReportsCompletionPerPlayAndQueuesTheNext)
     // 1 s for the first, then 0.5 s loops of the second.
     EXPECT_EQ(done, (std::vector<std::string>{"animation", "animation2", "animation2"}));
     EXPECT_EQ(anim.currentAnimation(0), "animation2");
+
+    // A huge speed wraps the loop within the frame instead of spinning.
+    anim.timeScale = 1e30f;
+    frames(1);
+    EXPECT_EQ(done.size(), 4u);
+    EXPECT_GE(anim.trackTime(0), 0.f);
+    EXPECT_LT(anim.trackTime(0), 0.5f);
+}
+
+TEST_F(MediaStateTest, LanguageDataSwapStartsTheViewOverOnTheNewData)
+{
+    // The same title animation authored once per language, with different lengths.
+    auto chinese = std::make_shared<SkeletonData>();
+    chinese->name = "victory_cn";
+    chinese->animations = {{"animation", 2.f}};
+    auto english = std::make_shared<SkeletonData>();
+    english->name = "victory_en";
+    english->animations = {{"animation", 1.f}, {"idle", 0.5f}};
+    GameObject& title = scene().createObject("title");
+    title.setActive(false);
+    auto& anim = title.addComponent<SkeletonAnimation>();
+    anim.startingAnimation = "animation";
+    anim.startingLoop = false;
+    anim.setSkeletonData(chinese);
+    std::vector<std::string> done;
+    anim.onComplete = [&](int, const std::string& name) { done.push_back(name); };
+    title.setActive(true);
+    EXPECT_EQ(anim.currentAnimation(), "animation");
+    EXPECT_FLOAT_EQ(anim.animationLength("animation"), 2.f);
+
+    engine->run(0.5f);
+    anim.setSkeletonData(english);
+    EXPECT_EQ(anim.currentAnimation(), "") << "the old tracks go with the old data";
+    anim.initialize();
+    EXPECT_EQ(anim.currentAnimation(), "animation");
+    EXPECT_FLOAT_EQ(anim.trackTime(), 0.f);
+    engine->run(1.1f);
+    EXPECT_EQ(done, (std::vector<std::string>{"animation"})) << "one play of the English length";
+    EXPECT_EQ(anim.currentAnimation(), "");
 }
 
 TEST_F(MediaStateTest, ParticlesFollowChildrenAndStopAfterTheirDuration)

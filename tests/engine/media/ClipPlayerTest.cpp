@@ -2,6 +2,7 @@
 #include "engine/media/ClipPlayer.h"
 #include "support/EngineTest.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,41 @@ TEST_F(ClipPlayerTest, CrossFadeSwitchesClipAndUnknownClipIsRefused)
     EXPECT_FALSE(player->play("fly"));
     EXPECT_EQ(player->currentClip(), "walk");
     EXPECT_EQ(player->clipLength("fly"), 0.f);
+}
+
+// A service time of zero stretches a clip to an endless speed; the play must still end
+// (or wrap) within the frame instead of spinning.
+TEST_F(ClipPlayerTest, EndlessOrHugeSpeedFinishesThePlayInOneFrame)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float speed : {inf, 1e30f}) {
+        SCOPED_TRACE(speed);
+        receiver->calls.clear();
+        player->addClip(clip("dig", 4.f, false));
+        player->addClip(clip("loop", 4.f, true));
+        player->addEvent("dig", event(1.f, "Drag", 1));
+        player->addEvent("loop", event(1.f, "Step", 2));
+        player->setSpeed("dig", speed);
+        player->setSpeed("loop", speed);
+
+        player->play("dig");
+        frames(1);
+        EXPECT_FALSE(player->isPlaying()) << "one play is over";
+        player->play("loop");
+        frames(2);
+        EXPECT_TRUE(player->isPlaying("loop"));
+        EXPECT_GE(player->clipTime(), 0.f);
+        EXPECT_LT(player->clipTime(), 4.f);
+        ASSERT_GE(receiver->calls.size(), 1u);
+        EXPECT_EQ(receiver->calls.front().first, "Drag:1");
+        player->stop();
+    }
+    // 0 / 0: the clip holds where it is.
+    player->setSpeed("loop", std::numeric_limits<float>::quiet_NaN());
+    player->play("loop");
+    frames(3);
+    EXPECT_TRUE(player->isPlaying("loop"));
+    EXPECT_EQ(player->clipTime(), 0.f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ TEST_F(RaycastTest, NearestHitHonoursMaskLengthAndOrigin)
         {"length reaching the surface", {0, 0, 0}, {0, 0, 1}, 9.f, kAllLayers, "near", 9.f},
         {"negative length", {0, 0, 0}, {0, 0, 1}, -1.f, kAllLayers, nullptr, 0.f},
         {"zero direction", {0, 0, 0}, {0, 0, 0}, inf, kAllLayers, nullptr, 0.f},
+        {"NaN direction", {0, 0, 0}, {0, std::nanf(""), 1}, inf, kAllLayers, nullptr, 0.f},
+        {"endless direction", {0, 0, 0}, {0, 0, inf}, inf, kAllLayers, nullptr, 0.f},
+        {"NaN length", {0, 0, 0}, {0, 0, 1}, std::nanf(""), kAllLayers, nullptr, 0.f},
         {"pointing away", {0, 0, 0}, {0, 0, -1}, inf, kAllLayers, nullptr, 0.f},
         {"passing beside", {0, 1.5f, 0}, {0, 0, 1}, inf, kAllLayers, nullptr, 0.f},
         {"from inside the box: not that box", {0, 0, 10}, {0, 0, 1}, inf, kAllLayers, "middle", 9.f},

@@ -12,8 +12,7 @@ class DelayedCallTest : public testsupport::EngineTest {};
 TEST_F(DelayedCallTest, RealTimeCallKeepsItsLengthAtEveryTimeScale)
 {
     for (float scale : {0.f, 1.f, 2.f}) {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(settings());
+        resetEngine();
         engine->time().setTimeScale(scale);
         long ranAt = 0;
         DelayedCall::start(0.5f, [&] { ranAt = engine->time().frameCount(); });

@@ -1,4 +1,5 @@
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/time/InvokeScheduler.h"
 #include "support/EngineTest.h"
 
@@ -6,10 +7,23 @@
 #include <vector>
 
 using engine::Behaviour;
+using engine::GameObject;
+using engine::Ref;
 
 namespace {
 
 class Light : public Behaviour {};
+
+// A traffic light's cycle: each phase schedules the next one on game time.
+class CyclingLight : public Behaviour {
+public:
+    int* phases = nullptr;
+    void nextPhase()
+    {
+        ++*phases;
+        invoke("phase", 0.1f, [this] { nextPhase(); });
+    }
+};
 
 class InvokeTest : public testsupport::EngineTest {
 protected:
@@ -23,8 +37,7 @@ TEST_F(InvokeTest, RunsOnceAfterItsSecondsOfGameTime)
         int frame;  // frame it runs in; 0 = not within 20 frames
     } cases[] = {{1.f, 6}, {2.f, 3}, {0.f, 0}};
     for (const auto& c : cases) {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(settings());
+        resetEngine();
         engine->time().setTimeScale(c.scale);
         int ranAt = 0, runs = 0;
         light().invoke("turn", 0.2f, [&] {
@@ -90,6 +103,28 @@ TEST_F(InvokeTest, DueOnesRunInDueOrderAndOneMadeByAnotherWaitsForTheNextFrame)
     EXPECT_EQ(ran, std::vector<std::string>{"early"});
     frames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"early", "chained"}));
+}
+
+TEST_F(InvokeTest, CycleGoesOnWhileInactiveAndEndsWhenItsParentIsDestroyedAtTheEndOfTheFrame)
+{
+    GameObject& course = scene().createObject("course");
+    CyclingLight& l = scene().createObject("light", &course).addComponent<CyclingLight>();
+    int phases = 0;
+    l.phases = &phases;
+    l.nextPhase();
+    l.gameObject().setActive(false);  // the light's trigger is off in most phases
+    frames(9);
+    EXPECT_EQ(phases, 4) << "one phase every 0.1 s while inactive";
+
+    frames(2);
+    Ref<CyclingLight> light(l);
+    scene().destroy(course);
+    frames(1);
+    EXPECT_EQ(phases, 5) << "the phase due in this frame runs: the object lives until the end of it";
+    EXPECT_FALSE(light.alive());
+    EXPECT_EQ(engine->invokes().pendingCount(), 0u) << "the phase it scheduled died with it";
+    frames(10);
+    EXPECT_EQ(phases, 5);
 }
 
 }  // namespace

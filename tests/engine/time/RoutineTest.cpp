@@ -104,8 +104,7 @@ TEST_P(WaitKindTest, ResumesAsOftenAsItsClockAllows)
 {
     const float scales[] = {0.f, 1.f, 2.f};
     for (int i = 0; i < 3; ++i) {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(settings());
+        resetEngine();
         engine->time().setTimeScale(scales[i]);
         Host& h = host();
         int count = 0;

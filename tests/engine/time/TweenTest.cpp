@@ -209,8 +209,7 @@ TEST_F(TweenTest, EachClockAdvancesByItsOwnTime)
     const float scales[] = {0.f, 1.f, 2.f};
     for (const auto& c : cases) {
         for (int i = 0; i < 3; ++i) {
-            engine.reset();
-            engine = std::make_unique<engine::Engine>(settings());
+            resetEngine();
             engine->time().setTimeScale(scales[i]);
             float v = 0.f;
             floatTo(nullptr, v, 1.f, 1.f).setClock(c.clock);

@@ -4,6 +4,8 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -90,6 +92,56 @@ TEST_F(WidgetTemplateTest, WidgetFieldOfTheWrongTypeNamesTheFileAndField)
         EXPECT_NE(what.find("field 'fontSize'"), std::string::npos) << what;
     }
     EXPECT_EQ(scene().rootCount(), 1u) << "only the fixture's canvas";
+}
+
+// Wrong values in other kinds of widget field: each names the file, the object, the
+// behaviour and the field.
+struct WrongField {
+    const char* behaviour;  // JSON of the one behaviour on "widget"
+    const char* type;
+    const char* field;
+};
+
+TEST_F(WidgetTemplateTest, EveryKindOfWidgetFieldChecksItsType)
+{
+    const WrongField cases[] = {
+        {R"({"type": "Image", "fillAmount": "full"})", "Image", "fillAmount"},
+        {R"({"type": "Image", "color": [1, 1]})", "Image", "color"},
+        {R"({"type": "RawImage", "uvRect": "all"})", "RawImage", "uvRect"},
+        {R"({"type": "Toggle", "isOn": "yes"})", "Toggle", "isOn"},
+        {R"({"type": "Slider", "wholeNumbers": 3})", "Slider", "wholeNumbers"},
+        {R"({"type": "ScrollRect", "content": 5})", "ScrollRect", "content"},
+        {R"({"type": "VerticalLayoutGroup", "spacing": [4]})", "VerticalLayoutGroup", "spacing"},
+        {R"({"type": "CanvasGroup", "alpha": null})", "CanvasGroup", "alpha"},
+    };
+    for (const WrongField& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const std::string json = std::string(R"({"name": "UIPanel", "rectTransform": {}, "children": [)") +
+                                 R"({"name": "widget", "rectTransform": {}, "behaviours": [)" + c.behaviour + "]}]}";
+        try {
+            Template::parse(json, "UIPanel", "uipanels/UIPanel.template.json", assets, nullptr)->instantiate(scene());
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.file(), "uipanels/UIPanel.template.json");
+            EXPECT_NE(what.find("widget"), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string("'") + c.type + "'"), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string("field '") + c.field + "'"), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(scene().rootCount(), 1u) << "nothing half-built is left";
+}
+
+TEST_F(WidgetTemplateTest, RawImageAndScrollRectFieldsLoad)
+{
+    const char* json = R"({"name": "UIRank", "rectTransform": {}, "children": [
+        {"name": "Photo", "rectTransform": {}, "behaviours": [{"type": "RawImage", "uvRect": [0.25, 0, 0.5, 1]}]},
+        {"name": "List", "rectTransform": {}, "behaviours": [
+            {"type": "ScrollRect", "content": {"ref": "List/Content"}, "horizontal": false}],
+         "children": [{"name": "Content", "rectTransform": {}}]}]})";
+    GameObject& panel = Template::parse(json, "UIRank", "UIRank.template.json", assets, nullptr)->instantiate(scene());
+    EXPECT_EQ(at<RawImage>(panel, "Photo").uvRect(), (Rect{0.25f, 0.f, 0.5f, 1.f}));
+    EXPECT_EQ(at<ScrollRect>(panel, "List").content(), RectTransform::of(*panel.find("List/Content")));
 }
 
 }  // namespace

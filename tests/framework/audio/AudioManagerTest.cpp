@@ -81,7 +81,8 @@ protected:
 
 TEST_F(AudioManagerTest, PlaylistDrawsTracksFromTheSeededGeneratorOnGameTime)
 {
-    for (float timeScale : {1.f, 2.f}) {
+    // At time scale 0 the first track keeps playing: its switch waits for the game to run.
+    for (float timeScale : {1.f, 2.f, 0.f}) {
         SCOPED_TRACE(timeScale);
         engine.reset();
         engine = std::make_unique<engine::Engine>(engine::EngineSettings{
@@ -93,6 +94,10 @@ TEST_F(AudioManagerTest, PlaylistDrawsTracksFromTheSeededGeneratorOnGameTime)
         engine->run(12.f);
 
         const auto plays = eventsOf("Audio/BGM", Kind::Play);
+        if (timeScale == 0.f) {
+            EXPECT_EQ(plays.size(), 1u);
+            continue;
+        }
         ASSERT_GE(plays.size(), 5u);
         engine::Random expected(kSeed);
         double due = plays.front().time;
@@ -208,4 +213,21 @@ TEST_F(AudioManagerTest, ChangeVolumeNotificationSetsBothSourcesAndRefusesOtherB
     EXPECT_EQ(audio.soundSource->volume, 0.5f);
     EXPECT_FALSE(prefs().hasKey("SFX"));
     EXPECT_THROW(bus.SendNotification("MSG_ChangeVolume", 1), std::logic_error);
+}
+
+TEST_F(AudioManagerTest, PlaylistWithoutItsTracksLogsAndStops)
+{
+    // This bundle folder holds no music: the playlist must neither crash nor spin.
+    engine.reset();
+    AssetManager::ResetForTests();
+    engine = std::make_unique<engine::Engine>(engine::EngineSettings{
+        .platform = {.contentRoot = DS_FIXTURES_DIR "/framework/assets", .seed = kSeed}});
+    AssetManager::Instance().Init();
+    AudioManager& audio = makeManager();
+    engine::LogCapture capture;
+    audio.PlayBGM();
+    engine->run(2.f);
+    EXPECT_TRUE(capture.contains("not found the clip:BGM"));
+    EXPECT_TRUE(eventsOf("Audio/BGM", Kind::Play).empty());
+    EXPECT_FALSE(audio.bgmSource->isPlaying());
 }

@@ -175,3 +175,34 @@ TEST_F(BusTest, BehaviourWithoutInterestsRegistersAMediatorOnly)
     bus().SendNotification("x");
     EXPECT_TRUE(log.empty());
 }
+
+TEST_F(BusTest, BehaviourJoinsWhenItFirstWakesAndStaysWhileInactive)
+{
+    auto& parent = scene().createObject("Parent");
+    parent.setActive(false);
+    auto& child = scene().createObject("Late", &parent).addComponent<Listener>("Late", std::vector<std::string>{"x"}, &log);
+    bus().SendNotification("x");
+    EXPECT_TRUE(child.MediatorName().empty());
+    parent.setActive(true);
+    EXPECT_EQ(child.MediatorName(), "1");
+    parent.setActive(false);
+    bus().SendNotification("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"Late:x"}));
+}
+
+TEST_F(BusTest, PooledBehaviourLeavesOnReleaseAndReturnsUnderANewName)
+{
+    Listener& pooled = listen("Arrow", {"x"});
+    pooled.OnPoolableReleased();
+    bus().SendNotification("x");
+    EXPECT_FALSE(bus().HasMediator("1"));
+    pooled.OnPoolableAllocated(false);
+    EXPECT_TRUE(pooled.MediatorName().empty());
+    pooled.OnPoolableAllocated(true);
+    EXPECT_EQ(pooled.MediatorName(), "2");
+    bus().SendNotification("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"Arrow:x"}));
+    // Destroying it afterwards removes the new mediator, not a stale one.
+    scene().destroyImmediate(pooled.gameObject());
+    EXPECT_FALSE(bus().HasMediator("2"));
+}

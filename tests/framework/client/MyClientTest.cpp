@@ -56,11 +56,15 @@ TEST(MyClientOffline, SecondsAwayAreTruncatedAndCapped)
 TEST(MyClientOffline, StoredTextThatIsNoTickCountIsRejected)
 {
     const DateTime now{2026, 3, 7, 12, 0, 0, 0};
-    for (const char* text : {"", "abc", "638000000000000000x", " 638000000000000000", "6.38e17", "99999999999999999999"})
+    // Counts outside years 1 to 9999 are no moment the game wrote (and must not overflow).
+    for (const char* text : {"", "abc", "638000000000000000x", " 638000000000000000", "6.38e17", "99999999999999999999",
+                             "-1", "-9223372036854775808", "9223372036854775807", "3155378976000000000"})
         EXPECT_FALSE(MyClient::OfflineSecondsSince(text, now).has_value()) << text;
-    for (const char* text : {"", "45000.5x", "yesterday", "nan", "inf", "1e400", "-1e9"})
+    EXPECT_EQ(MyClient::OfflineSecondsSince("0", now), 36000);
+    for (const char* text : {"", "45000.5x", "yesterday", "nan", "inf", "1e400", "-1e9", "4.6e4", "99999999", "-800000"})
         EXPECT_FALSE(MyClient::ParseLoginTime(text).has_value()) << text;
     EXPECT_EQ(MyClient::ParseLoginTime("46088.5"), (DateTime{2026, 3, 7, 12, 0, 0, 0}));
+    EXPECT_EQ(MyClient::ParseLoginTime("-1.25"), (DateTime{1899, 12, 29, 6, 0, 0, 0}));
 }
 
 TEST_F(ClientTest, FirstRunCountsOneDayAndNoTimeAway)

@@ -199,6 +199,26 @@ TEST_F(PanelTest, MissingTemplateFailsTheOpenAndRegistersNothing)
     EXPECT_TRUE(log.empty());
 }
 
+// UIStar's template is set up as a UIBuild panel by mistake: the open warns, and closing it
+// must neither unregister the real UIBuild nor leave the going panel registered as UIStar.
+TEST_F(PanelTest, PanelSetUpUnderAnotherTypeClosesOnlyItself)
+{
+    TestPanel& build = open(EUITYPE::UIBuild);
+    engine::LogCapture capture;
+    TestPanel& star = open(EUITYPE::UIStar);
+    EXPECT_TRUE(capture.contains(engine::LogLevel::Warning, "panel template 'UIStar' is set up as type UIBuild"));
+
+    manager->CloseUI(EUITYPE::UIStar);
+    EXPECT_EQ(live(EUITYPE::UIBuild), &build);
+    EXPECT_EQ(live(EUITYPE::UIStar), nullptr);
+    EXPECT_EQ(manager->CurrentUI.get(), &build);
+    // Opening it again in the same frame makes a new panel instead of showing the going one.
+    TestPanel& again = open(EUITYPE::UIStar);
+    EXPECT_NE(&again, &star);
+    frames(1);
+    EXPECT_EQ(manager->RegisteredUICount(), 2);
+}
+
 TEST_F(PanelTest, CloseActsOnlyWhileThePanelHasTheFocus)
 {
     TestPanel& mainScreen = open(EUITYPE::UIMain);
@@ -215,9 +235,9 @@ TEST_F(PanelTest, CloseActsOnlyWhileThePanelHasTheFocus)
     EXPECT_EQ(std::count(log.begin(), log.end(), "UIGetMoney.exit"), 1);
 
     mainScreen.OnCloseClick();
+    EXPECT_EQ(mainScreen.closeTaps, 2);  // read now: the panel is gone after the frame
     engine->run(0.5f);
     EXPECT_EQ(live(EUITYPE::UIMain), nullptr);
-    EXPECT_EQ(mainScreen.closeTaps, 2);
 }
 
 TEST_F(PanelTest, ClosingAPanelThatLeftItsListWarnsAndStillCloses)
