@@ -19,6 +19,9 @@ public:
         return "Assets/GameMain/DataTables/" + std::string(tableName) + ".txt";
     }
 
+    // The one configuration start-up reads before the tables.
+    static constexpr std::string_view DefaultConfig = "Assets/GameMain/Configs/DefaultConfig.txt";
+
     static constexpr std::string_view FindEvent = "GameData/FindEvent.json";
     static constexpr std::string_view ToastData = "GameData/ToastData.json";
     static constexpr std::string_view Daily = "GameData/Daily.json";

@@ -41,7 +41,7 @@ std::string ContentValidator::Summary() const
 {
     const std::size_t count = m_problems.Problems().size();
     if (count == 0) {
-        return "validate: " + m_root.string() + ": no problems (14 tables, 11 data files)";
+        return "validate: " + m_root.string() + ": no problems (configuration, 14 tables, 11 data files)";
     }
     return "validate: " + m_root.string() + ": " + std::to_string(count) + (count == 1 ? " problem" : " problems");
 }

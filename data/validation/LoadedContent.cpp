@@ -4,6 +4,7 @@
 #include "data/DataTableExtension.h"
 #include "data/JsonRecord.h"
 #include "data/Serialization.h"
+#include "engine/app/ConfigComponent.h"
 
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@ LoadedContent::LoadedContent(std::filesystem::path contentRoot, ContentProblems&
       m_store([this](std::string_view asset) { return ReadText(asset); }, m_registry)
 {
     DataTableExtension::RegisterDataRows(m_registry);
+    LoadConfig(problems);
     LoadTables(problems);
     LoadGameData(problems);
 }
@@ -28,6 +30,22 @@ std::optional<std::string> LoadedContent::ReadText(std::string_view relativePath
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void LoadedContent::LoadConfig(ContentProblems& problems)
+{
+    const std::string asset(ContentFiles::DefaultConfig);
+    const std::optional<std::string> text = ReadText(asset);
+    if (!text) {
+        problems.Add(asset, "", "cannot read the configuration file");
+        return;
+    }
+    // Parsed by the service start-up uses, so both accept the same files.
+    engine::ConfigComponent config;
+    if (const std::optional<std::string> error = config.ParseText(*text, asset)) {
+        const std::string prefix = asset + ": ";
+        problems.Add(asset, "", error->starts_with(prefix) ? error->substr(prefix.size()) : *error);
+    }
 }
 
 void LoadedContent::LoadTables(ContentProblems& problems)

@@ -56,6 +56,7 @@ public:
     std::optional<AdsBoxGroup> adsBox;
 
 private:
+    void LoadConfig(ContentProblems& problems);
     void LoadTables(ContentProblems& problems);
     void LoadGameData(ContentProblems& problems);
     template <class T>

@@ -10,9 +10,11 @@ bool Device::networkReachable() const { return m_networkReachable; }
 
 void Device::setNetworkReachable(bool reachable) { m_networkReachable = reachable; }
 
-void Device::vibrate() { ++m_vibrations; }
+void Device::vibrate(long milliseconds) { m_vibrations.push_back(milliseconds); }
 
-int Device::vibrationCount() const { return m_vibrations; }
+int Device::vibrationCount() const { return static_cast<int>(m_vibrations.size()); }
+
+const std::vector<long>& Device::vibrations() const { return m_vibrations; }
 
 void Device::openUrl(std::string_view url) { m_openedUrls.emplace_back(url); }
 

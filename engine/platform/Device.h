@@ -17,8 +17,10 @@ public:
     bool networkReachable() const;
     void setNetworkReachable(bool reachable);
 
-    void vibrate();
+    // One pulse of the given length; pulses are recorded in order.
+    void vibrate(long milliseconds);
     int vibrationCount() const;
+    const std::vector<long>& vibrations() const;
 
     // Recorded only; a URL is never handed to a shell.
     void openUrl(std::string_view url);
@@ -27,7 +29,7 @@ public:
 private:
     std::string m_language = "English";
     bool m_networkReachable = true;
-    int m_vibrations = 0;
+    std::vector<long> m_vibrations;
     std::vector<std::string> m_openedUrls;
 };
 

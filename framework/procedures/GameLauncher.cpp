@@ -51,7 +51,8 @@ GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
         engine::TypeRegistry::addRegistrar(registrar);
 
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
-    ProcedureChangeScene::SetMapHost(mapHost ? mapHost : &m_nullHost);
+    m_mapHost = mapHost ? mapHost : &m_nullHost;
+    ProcedureChangeScene::SetMapHost(m_mapHost);
     AssetManager::Instance().Init();
 
     engine::Scene& scene = m_engine->scene();
@@ -66,7 +67,8 @@ GameLauncher::~GameLauncher()
 {
     // The client stores the map index and game time as it goes.
     m_engine.reset();
-    if (ProcedureChangeScene::MapHost() == &m_nullHost) ProcedureChangeScene::SetMapHost(nullptr);
+    // No dangling host once the run is over (a game manager may have replaced ours).
+    if (ProcedureChangeScene::MapHost() == m_mapHost) ProcedureChangeScene::SetMapHost(nullptr);
 }
 
 void GameLauncher::BuildInterfaceRoot()

@@ -45,6 +45,7 @@ private:
     void BuildAudio();
 
     NullMapHost m_nullHost;
+    IMapHost* m_mapHost = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

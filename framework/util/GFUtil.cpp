@@ -86,12 +86,12 @@ bool GFUtil::IsTouchedUI() const
 
 bool GFUtil::IsNetworkReachability() const { return engine::Platform::current().device().networkReachable(); }
 
-void GFUtil::Vibrate_Android(long /*milliseconds*/)
+void GFUtil::Vibrate_Android(long milliseconds)
 {
     engine::Platform& platform = engine::Platform::current();
     if (platform.prefs().getInt("Vibrate", 1) == 0) return;
     // The headless device records one pulse; its length is the device's business.
-    platform.device().vibrate();
+    platform.device().vibrate(milliseconds);
 }
 
 std::string GFUtil::ReadShipped(std::string_view path)

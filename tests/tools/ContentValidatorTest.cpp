@@ -97,8 +97,9 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
 {
     const std::vector<std::string> lines = Validate(fs::temp_directory_path() / "validate-no-such-folder");
-    EXPECT_EQ(lines.size(), 14u + 11u);
-    EXPECT_EQ(lines.front(), "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
+    EXPECT_EQ(lines.size(), 1u + 14u + 11u);
+    EXPECT_EQ(lines.front(), "Assets/GameMain/Configs/DefaultConfig.txt: cannot read the configuration file");
+    EXPECT_EQ(lines[1], "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
     EXPECT_EQ(lines.back(), "GameData/AdsBox.json: cannot read the file");
 }
 
@@ -106,6 +107,8 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
 {
     const std::string m1 = Table("Map1Task");
     const Fault faults[] = {
+        {"configuration value missing", {{"Assets/GameMain/Configs/DefaultConfig.txt", "\tgame\tDrivingSchool", "\tgame"}},
+         "DefaultConfig.txt: line 3, field Value: missing for Game.Id"},
         // Tables: parsing and ids
         {"malformed row", {{Table("Building"), "\t1\tM1baomingchu", "\tx\tM1baomingchu"}},
          "Building.txt: line 3: cell 1: Id: not an integer"},

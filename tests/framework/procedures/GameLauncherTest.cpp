@@ -80,9 +80,12 @@ TEST_F(GameLauncherTest, RunsTheChainToTheMainProcedureAndSavesOnTheWayOut)
 TEST_F(GameLauncherTest, EntersTheMapThroughTheGivenHost)
 {
     frameworktest::FakeMapHost host;
-    GF::GameLauncher game(settings(), &host);
-    ASSERT_TRUE(game.RunUntilGameMain(5.f));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"exp:72", "reload@0"}));
+    {
+        GF::GameLauncher game(settings(), &host);
+        ASSERT_TRUE(game.RunUntilGameMain(5.f));
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"exp:72", "reload@0"}));
+    }
+    EXPECT_EQ(GF::ProcedureChangeScene::MapHost(), nullptr);
 }
 
 TEST_F(GameLauncherTest, ContentErrorsStopTheRunOnlyWhereStartUpCannotGoOn)

@@ -152,8 +152,8 @@ TEST_F(GFUtilTest, NetworkAndVibrationAskTheDevice)
     GFUtil::Vibrate_Android(10);
     EXPECT_EQ(device().vibrationCount(), 1) << "switched off";
     prefs().setInt("Vibrate", 1);
-    GFUtil::Vibrate_Android(10);
-    EXPECT_EQ(device().vibrationCount(), 2);
+    GFUtil::Vibrate_Android(40);
+    EXPECT_EQ(device().vibrations(), (std::vector<long>{10, 40})) << "pulse lengths reach the device";
 }
 
 TEST_F(GFUtilTest, ShippedJsonIsParsedOnceAndCachedByKey)

@@ -1,0 +1,90 @@
+#include "app/RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::filesystem::path RunOptions::DefaultSaveFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "drivingschool";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "drivingschool";
+    return "save";
+}
+
+std::string RunOptions::Usage()
+{
+    return "usage: drivingschool [--content DIR] [--save DIR] [--language NAME] [--seed N] [--seconds S]\n"
+           "                     [--verbose] [--version] [--help]\n"
+           "  --content DIR    shipped data (default: content)\n"
+           "  --save DIR       where the save and analytics files live (default: " +
+           DefaultSaveFolder().string() +
+           ")\n"
+           "  --language NAME  device language: English, ChineseSimplified, ChineseTraditional\n"
+           "  --seed N         seed of the game's random numbers\n"
+           "  --seconds S      seconds of play after start-up (default: 10)\n"
+           "  --verbose        show the game's information log\n";
+}
+
+std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error)
+{
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--version") {
+            options.showVersion = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        const bool takesValue =
+            arg == "--content" || arg == "--save" || arg == "--language" || arg == "--seed" || arg == "--seconds";
+        if (!takesValue) {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--content") {
+            options.content = value;
+        } else if (arg == "--save") {
+            options.save = value;
+        } else if (arg == "--language") {
+            options.language = value;
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, options.seed)) {
+                error = "--seed takes a whole number, not " + value;
+                return std::nullopt;
+            }
+        } else if (!parseNumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds < 0.f) {
+            error = "--seconds takes a number of seconds, not " + value;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace app
