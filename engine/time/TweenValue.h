@@ -6,9 +6,16 @@
 
 namespace engine {
 
-// Arithmetic a tweened value type needs (lerp extrapolates: Back eases and incremental loops go past the ends). Defined for float, int, Vector2, Vector3 and Color.
+// Arithmetic a tweened value type needs (lerp extrapolates: Back eases and incremental loops go past the ends).
+// The general form serves the vector types (Vector2, Vector3); float, int and Color have their own.
 template <class T>
-struct TweenValue;
+struct TweenValue {
+    static T lerp(T a, T b, float p) { return a + (b - a) * p; }
+    static T zero() { return {}; }
+    static T add(T a, T b) { return a + b; }
+    static T sub(T a, T b) { return a - b; }
+    static float distance(T a, T b) { return T::distance(a, b); }
+};
 
 template <>
 struct TweenValue<float> {
@@ -30,24 +37,6 @@ struct TweenValue<int> {
     static int add(int a, int b) { return a + b; }
     static int sub(int a, int b) { return a - b; }
     static float distance(int a, int b) { return static_cast<float>(std::abs(double(b) - double(a))); }
-};
-
-template <>
-struct TweenValue<Vector2> {
-    static Vector2 lerp(Vector2 a, Vector2 b, float p) { return a + (b - a) * p; }
-    static Vector2 zero() { return {}; }
-    static Vector2 add(Vector2 a, Vector2 b) { return a + b; }
-    static Vector2 sub(Vector2 a, Vector2 b) { return a - b; }
-    static float distance(Vector2 a, Vector2 b) { return Vector2::distance(a, b); }
-};
-
-template <>
-struct TweenValue<Vector3> {
-    static Vector3 lerp(Vector3 a, Vector3 b, float p) { return a + (b - a) * p; }
-    static Vector3 zero() { return {}; }
-    static Vector3 add(Vector3 a, Vector3 b) { return a + b; }
-    static Vector3 sub(Vector3 a, Vector3 b) { return a - b; }
-    static float distance(Vector3 a, Vector3 b) { return Vector3::distance(a, b); }
 };
 
 template <>
