@@ -7,16 +7,9 @@
 
 namespace GF {
 
-BigTaskData::BigTaskData(const DRTaskRow& task)
-    : Index(task.Id()), Des1(task.Des1()), Des2(task.Des2()), TaskType(task.TaskType()), Target(task.Target()),
-      Level(task.Level()), Number(task.Number()), RewardType(task.RewardType()), RewardValue(task.RewardValue()),
-      Eid(task.Eid())
-{
-}
-
-BigTaskData::BigTaskData(const DRMap1BigTask& task) : BigTaskData(static_cast<const DRTaskRow&>(task)) {}
-BigTaskData::BigTaskData(const DRMap2BigTask& task) : BigTaskData(static_cast<const DRTaskRow&>(task)) {}
-BigTaskData::BigTaskData(const DRMap3BigTask& task) : BigTaskData(static_cast<const DRTaskRow&>(task)) {}
+BigTaskData::BigTaskData(const DRMap1BigTask& task) : TaskRecord(task) {}
+BigTaskData::BigTaskData(const DRMap2BigTask& task) : TaskRecord(task) {}
+BigTaskData::BigTaskData(const DRMap3BigTask& task) : TaskRecord(task) {}
 
 bool BigTaskData::IsCompleted(const ITaskWorld& world) const
 {

@@ -8,25 +8,20 @@
 
 namespace GF {
 
-TaskData::TaskData(const DRTaskRow& task)
-    : Index(task.Id()), Des1(task.Des1()), Des2(task.Des2()), TaskType(task.TaskType()), Target(task.Target()),
-      Level(task.Level()), Number(task.Number()), RewardType(task.RewardType()), RewardValue(task.RewardValue()),
-      Eid(task.Eid())
+TaskData::TaskData(const DRMap1Task& task) : TaskRecord(task) {}
+TaskData::TaskData(const DRMap2Task& task) : TaskRecord(task) {}
+TaskData::TaskData(const DRMap3Task& task) : TaskRecord(task) {}
+
+TaskData::TaskData(const BigTaskData& task) : TaskRecord(task)
 {
+    IsComplete = false;
 }
 
-TaskData::TaskData(const DRMap1Task& task) : TaskData(static_cast<const DRTaskRow&>(task)) {}
-TaskData::TaskData(const DRMap2Task& task) : TaskData(static_cast<const DRTaskRow&>(task)) {}
-TaskData::TaskData(const DRMap3Task& task) : TaskData(static_cast<const DRTaskRow&>(task)) {}
-
-TaskData::TaskData(const BigTaskData& task)
-    : Index(task.Index), Des1(task.Des1), Des2(task.Des2), TaskType(task.TaskType), Target(task.Target),
-      Level(task.Level), Number(task.Number), RewardType(task.RewardType), RewardValue(task.RewardValue),
-      Eid(task.Eid)
+TaskData::TaskData(int type, int value)
 {
+    RewardType = type;
+    RewardValue = value;
 }
-
-TaskData::TaskData(int type, int value) : RewardType(type), RewardValue(value) {}
 
 bool TaskData::IsCompleted(const ITaskWorld& world) const
 {
