@@ -5,11 +5,21 @@
 #include "data/JsonRecord.h"
 #include "data/Serialization.h"
 #include "engine/app/ConfigComponent.h"
+#include "engine/platform/TextFile.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace GF {
+
+namespace {
+
+// Loaders' messages begin with the asset name, which the problem line already carries.
+std::string WithoutAssetName(const std::string& message, const std::string& asset)
+{
+    const std::string prefix = asset + ": ";
+    return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+}
+
+}  // namespace
 
 LoadedContent::LoadedContent(std::filesystem::path contentRoot, ContentProblems& problems)
     : m_root(std::move(contentRoot)),
@@ -23,13 +33,7 @@ LoadedContent::LoadedContent(std::filesystem::path contentRoot, ContentProblems&
 
 std::optional<std::string> LoadedContent::ReadText(std::string_view relativePath) const
 {
-    std::ifstream in(m_root / std::filesystem::path(relativePath), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return engine::TextFile::read(m_root / std::filesystem::path(relativePath));
 }
 
 void LoadedContent::LoadConfig(ContentProblems& problems)
@@ -43,8 +47,7 @@ void LoadedContent::LoadConfig(ContentProblems& problems)
     // Parsed by the service start-up uses, so both accept the same files.
     engine::ConfigComponent config;
     if (const std::optional<std::string> error = config.ParseText(*text, asset)) {
-        const std::string prefix = asset + ": ";
-        problems.Add(asset, "", error->starts_with(prefix) ? error->substr(prefix.size()) : *error);
+        problems.Add(asset, "", WithoutAssetName(*error, asset));
     }
 }
 
@@ -64,9 +67,7 @@ void LoadedContent::LoadTables(ContentProblems& problems)
         if (loaded) {
             continue;
         }
-        const std::string prefix = asset + ": ";
-        // The store's message begins with the asset name; keep the rest as the location.
-        const std::string detail = lastError.starts_with(prefix) ? lastError.substr(prefix.size()) : lastError;
+        const std::string detail = WithoutAssetName(lastError, asset);
         problems.Add(asset, "", detail.empty() ? "the table did not load" : detail);
         if (const auto* rowType = m_registry.Find(std::string(DataTableExtension::DataRowClassPrefixName) +
                                                   std::string(name))) {

@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TextAsset.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TextFile.h"
 
 #include <array>
 #include <system_error>
@@ -99,7 +100,7 @@ std::shared_ptr<const void> AssetBundle::read(std::string_view kind, const std::
 {
     const std::filesystem::path path = m_folder / (assetName + std::string(fileSuffix(kind)));
     const std::string file = path.string();
-    auto text = ContentJson::readFile(file);
+    auto text = TextFile::read(path);
     if (!text) throw ContentError(file, "cannot be read");
     if (kind != Template::kind) return AssetParser::parse(kind, *text, assetName, file);
 

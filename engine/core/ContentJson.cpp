@@ -5,9 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
@@ -68,15 +66,6 @@ nlohmann::json ContentJson::parse(std::string_view text, const std::string& file
         if (auto pos = what.find(": syntax error"); pos != std::string::npos) what = what.substr(pos + 2);
         throw ContentError(file, "malformed JSON: " + what, line, column);
     }
-}
-
-std::optional<std::string> ContentJson::readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::optional<bool> ContentJson::toBool(const nlohmann::json& j)

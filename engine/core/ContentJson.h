@@ -17,8 +17,6 @@ class ContentJson {
 public:
     // Throws ContentError naming the file, line and column of the first fault.
     static nlohmann::json parse(std::string_view text, const std::string& file);
-    // Reads a whole file; nullopt when it cannot be read.
-    static std::optional<std::string> readFile(const std::string& path);
 
     // Readers give nullopt when the value has the wrong shape.
     static std::optional<bool> toBool(const nlohmann::json& j);

@@ -2,10 +2,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/TextFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -97,16 +96,8 @@ std::optional<std::string> Platform::readContentText(std::string_view relativePa
         return std::nullopt;
     }
     const fs::path file = m_settings.contentRoot / relative;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error(fmt::format("Content: cannot read \"{}\"", file.string()));
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::error(fmt::format("Content: error while reading \"{}\"", file.string()));
-        return std::nullopt;
-    }
+    std::optional<std::string> text = TextFile::read(file);
+    if (!text) Log::error(fmt::format("Content: cannot read \"{}\"", file.string()));
     return text;
 }
 

@@ -1,10 +1,10 @@
 #include "framework/util/LocalStorage.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextFile.h"
 #include "framework/util/Crypto.h"
 
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -48,11 +48,9 @@ std::optional<std::string> GFUtil::LocalStorage::ReadPlain(std::string_view key)
         if (ec) Fail(key, "cannot be looked at: " + ec.message());
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(key, "cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(key, "cannot be read");
-    const std::optional<std::string> cipher = Crypto::FromBase64(text);
+    const std::optional<std::string> text = engine::TextFile::read(file);
+    if (!text) Fail(key, "cannot be read");
+    const std::optional<std::string> cipher = Crypto::FromBase64(*text);
     if (!cipher) Fail(key, "is not Base64 text");
     std::optional<std::string> plain = Crypto::Decrypt(*cipher);
     if (!plain) Fail(key, "is not cipher text made with this store's key");

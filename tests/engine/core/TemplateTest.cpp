@@ -2,11 +2,11 @@
 
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/ContentJson.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateWriter.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/platform/TextFile.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,8 @@ TEST_F(TemplateTest, CanonicalTreeWritesBackAsAuthored)
     EXPECT_EQ(root.name(), "Panel(Clone)");
     root.setName("Panel");
 
-    const auto text = ContentJson::readFile(std::string(DS_FIXTURES_DIR) +
-                                            "/engine/AssetBundle/Android/shapes/canonical.template.json");
+    const auto text = engine::TextFile::read(std::string(DS_FIXTURES_DIR) +
+                                             "/engine/AssetBundle/Android/shapes/canonical.template.json");
     ASSERT_TRUE(text);
     const nlohmann::json authored = nlohmann::json::parse(*text);
     const nlohmann::json written = nlohmann::json::parse(TemplateWriter::toText(root));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Whole-file reads, bytes as they are.
+class TextFile {
+public:
+    // nullopt when the file cannot be opened or a read fails part-way.
+    static std::optional<std::string> read(const std::filesystem::path& file);
+};
+
+}  // namespace engine
