@@ -14,4 +14,19 @@ bool DRLocalization::ParseDataRow(std::string_view dataRowString, void* /*userDa
     return true;
 }
 
+std::string DRLocalization::WithLineBreaks(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 }  // namespace GF

@@ -17,6 +17,9 @@ public:
     const std::string& ChineseTraditional() const { return m_ChineseTraditional; }
     const std::string& English() const { return m_English; }
 
+    // The stored text with each backslash-n pair turned into a line break.
+    static std::string WithLineBreaks(std::string_view text);
+
 private:
     int m_Id = 0;
     std::string m_ChineseSimplified;

@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include "data/ContentFiles.h"
+#include "data/DRLocalization.h"
 #include "data/DRMap1BigTask.h"
 #include "data/DRMap1Task.h"
 #include "data/DRMap2BigTask.h"
@@ -100,22 +101,6 @@ void BuildList(const engine::DataTableStore& tables, std::string_view tableName,
         }
         list.emplace_back(*row);
     }
-}
-
-// Texts write a line break as backslash n.
-std::string ReplaceLineBreaks(std::string_view text)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            result += '\n';
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
 }
 
 const LocalizationName* ForLanguage(const std::vector<LocalizationName>& names, int language)
@@ -295,7 +280,7 @@ std::string DataManager::GetToastMsg(int state)
         return {};
     }
     const std::string& id = it->Msg[static_cast<std::size_t>(Draw(it->Msg.size()))];
-    return ReplaceLineBreaks(HostOrDefault(m_host).GetLocalization(id));
+    return DRLocalization::WithLineBreaks(HostOrDefault(m_host).GetLocalization(id));
 }
 
 const std::vector<FindEvent>& DataManager::FindEventList() const

@@ -210,17 +210,7 @@ std::string MyClient::GetLocalization(std::string_view id) const
                                   ? row->ChineseSimplified()
                               : language == SystemLanguage::ChineseTraditional ? row->ChineseTraditional()
                                                                                : row->English();
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
+    return GF::DRLocalization::WithLineBreaks(text);
 }
 
 void MyClient::fixedUpdate() { GameTime += engine::Engine::current().time().deltaTime(); }

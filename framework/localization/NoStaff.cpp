@@ -1,19 +1,10 @@
 #include "framework/localization/NoStaff.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "data/DRLocalization.h"
 #include "engine/core/GameObject.h"
 #include "framework/client/MyClient.h"
 #include "framework/localization/LocalizationEvent.h"
-
-namespace {
-
-std::string withLineBreaks(std::string s)
-{
-    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-    return s;
-}
-
-}  // namespace
 
 void NoStaff::fields(engine::FieldVisitor& visitor) { visitor.field("Id", Id); }
 
@@ -34,5 +25,5 @@ void NoStaff::Refresh()
 {
     engine::WorldText* label = text.get();
     const MyClient* client = MyClient::Instance.get();
-    if (label && client) label->setText(withLineBreaks(client->GetLocalization(Id)));
+    if (label && client) label->setText(GF::DRLocalization::WithLineBreaks(client->GetLocalization(Id)));
 }
