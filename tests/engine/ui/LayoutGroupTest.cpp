@@ -4,6 +4,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@ protected:
     }
     GameObject& addChild(Vector2 size)
     {
-        GameObject& c = box("C" + std::to_string(panel->childCount()), {0, 0, size.x, size.y}, panel);
+        GameObject& c = box(fmt::format("C{}", panel->childCount()), {0, 0, size.x, size.y}, panel);
         children.push_back(&c);
         return c;
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,11 +22,11 @@ protected:
         group = &bar.addComponent<ToggleGroup>();
         group->setAllowSwitchOff(allowSwitchOff);
         for (int i = 0; i < 3; ++i) {
-            GameObject& o = box("T" + std::to_string(i), {300.f * i, 0, 300, 100}, &bar);
+            GameObject& o = box(fmt::format("T{}", i), {300.f * i, 0, 300, 100}, &bar);
             Toggle& t = o.addComponent<Toggle>();
             t.setIsOnWithoutNotify(i == 0);
             t.setGroup(group);
-            t.onValueChanged().addListener([this, i](bool on) { heard.push_back("T" + std::to_string(i) + (on ? " on" : " off")); });
+            t.onValueChanged().addListener([this, i](bool on) { heard.push_back(fmt::format("T{} {}", i, on ? "on" : "off")); });
             tabs.push_back(&t);
         }
         frames(1);
