@@ -6,19 +6,10 @@
 
 #include <array>
 #include <charconv>
-#include <stdexcept>
-#include <typeinfo>
 
 namespace GF::MVC {
 
 namespace {
-
-template <class T>
-const T& expect(const auto& value, const char* kind)
-{
-    if (const T* v = std::get_if<T>(&value)) return *v;
-    throw std::logic_error(std::string("notification value is not a ") + kind);
-}
 
 std::string objectText(engine::Object* object)
 {
@@ -29,12 +20,35 @@ std::string objectText(engine::Object* object)
     return engine::typeName(typeid(*object));
 }
 
+std::string wantedName(const std::type_info& type)
+{
+    if (type == typeid(bool)) return "bool";
+    if (type == typeid(int)) return "int";
+    if (type == typeid(float)) return "float";
+    if (type == typeid(std::string)) return "string";
+    return engine::typeName(type);
+}
+
 }  // namespace
 
-bool NotificationValue::asBool() const { return expect<bool>(m_value, "bool"); }
-int NotificationValue::asInt() const { return expect<int>(m_value, "int"); }
-float NotificationValue::asFloat() const { return expect<float>(m_value, "float"); }
-const std::string& NotificationValue::asString() const { return expect<std::string>(m_value, "string"); }
+std::string NotificationValue::KindName() const
+{
+    struct Namer {
+        std::string operator()(std::monostate) const { return "null"; }
+        std::string operator()(bool) const { return "bool"; }
+        std::string operator()(int) const { return "int"; }
+        std::string operator()(float) const { return "float"; }
+        std::string operator()(const std::string&) const { return "string"; }
+        std::string operator()(const engine::Ref<engine::Object>&) const { return "object"; }
+        std::string operator()(const std::any& v) const { return engine::typeName(v.type()); }
+    };
+    return std::visit(Namer{}, m_value);
+}
+
+void NotificationValue::throwWrongKind(const std::type_info& wanted) const
+{
+    throw BodyKindError("notification body is " + KindName() + ", not " + wantedName(wanted));
+}
 
 std::string NotificationValue::ToString() const
 {
@@ -50,6 +64,7 @@ std::string NotificationValue::ToString() const
         }
         std::string operator()(const std::string& v) const { return v; }
         std::string operator()(const engine::Ref<engine::Object>& v) const { return objectText(v.get()); }
+        std::string operator()(const std::any& v) const { return engine::typeName(v.type()); }
     };
     return std::visit(Printer{}, m_value);
 }

@@ -41,16 +41,22 @@ engine::GameObject& GameEntry::Create(engine::Scene& scene, bool editorResourceM
     object.addComponent<engine::DataTableComponent>();
     object.addComponent<engine::ResourceComponent>();
     for (std::string_view kind : kThinServices) object.addComponent<engine::FrameworkComponent>(std::string(kind));
-    auto& procedures = object.addComponent<engine::ProcedureComponent>();
-    procedures.AddProcedure(std::make_unique<ProcedureLaunch>());
-    procedures.AddProcedure(std::make_unique<ProcedureSplash>());
-    procedures.AddProcedure(std::make_unique<ProcedureInitResources>());
-    procedures.AddProcedure(std::make_unique<ProcedurePreload>());
-    procedures.AddProcedure(std::make_unique<ProcedureChangeScene>());
-    procedures.AddProcedure(std::make_unique<ProcedureGameMain>());
-    procedures.SetEntranceProcedure<ProcedureLaunch>();
+    object.addComponent<engine::ProcedureComponent>();
     object.addComponent<GameEntry>();
     return object;
+}
+
+void GameEntry::awake()
+{
+    auto* procedures = gameObject().getComponent<engine::ProcedureComponent>();
+    if (!procedures || procedures->Machine().GetProcedure<ProcedureLaunch>()) return;
+    procedures->AddProcedure(std::make_unique<ProcedureLaunch>());
+    procedures->AddProcedure(std::make_unique<ProcedureSplash>());
+    procedures->AddProcedure(std::make_unique<ProcedureInitResources>());
+    procedures->AddProcedure(std::make_unique<ProcedurePreload>());
+    procedures->AddProcedure(std::make_unique<ProcedureChangeScene>());
+    procedures->AddProcedure(std::make_unique<ProcedureGameMain>());
+    procedures->SetEntranceProcedure<ProcedureLaunch>();
 }
 
 void GameEntry::start()

@@ -46,8 +46,8 @@ public:
     static inline engine::Ref<engine::FrameworkComponent> UI;
     static inline engine::Ref<engine::FrameworkComponent> WebRequest;
 
-    // Builds the entry object "GameFramework" with every service, this behaviour and the
-    // game's six procedures, the machine starting in ProcedureLaunch.
+    // Builds the entry object "GameFramework" with every service and this behaviour, as the
+    // launch scene template holds it (for tests that need the entry without the rest).
     static engine::GameObject& Create(engine::Scene& scene, bool editorResourceMode = false);
 
     // Start-up met a content error it cannot get past (the game stays on the loading screen
@@ -58,6 +58,9 @@ public:
     static std::vector<std::string> StartupErrors();
 
 protected:
+    // Gives the procedure service on this object the game's six procedures, the machine
+    // starting in ProcedureLaunch: procedures are code, so content names only the services.
+    void awake() override;
     void start() override;
 };
 

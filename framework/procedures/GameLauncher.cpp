@@ -1,31 +1,25 @@
 #include "framework/procedures/GameLauncher.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/media/AudioSource.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/AudioFrameworkTypes.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/client/MyClient.h"
 #include "framework/client/MyDebug.h"
 #include "framework/localization/LocalizationFrameworkTypes.h"
 #include "framework/procedures/GameEntry.h"
 #include "framework/procedures/ProcedureChangeScene.h"
+#include "framework/procedures/ProcedureFrameworkTypes.h"
 #include "framework/procedures/ProcedureGameMain.h"
 #include "framework/scene/SceneFrameworkTypes.h"
 #include "framework/sdk/SdkFrameworkTypes.h"
-#include "framework/sdk/ThinkingSDK.h"
-#include "framework/ui/UIManager.h"
-#include "framework/ui/UIRoot.h"
 #include "framework/ui/UiFrameworkTypes.h"
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 namespace GF {
 
@@ -33,34 +27,26 @@ namespace {
 
 void registerClientTypes(engine::TypeRegistry& registry) { registry.add<MyClient>("MyClient"); }
 
-void stretchOverParent(engine::GameObject& object)
-{
-    engine::RectTransform& rect = engine::RectTransform::require(object);
-    rect.setAnchorMin({0.f, 0.f});
-    rect.setAnchorMax({1.f, 1.f});
-    rect.setSizeDelta({0.f, 0.f});
-}
-
 }  // namespace
 
 GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
 {
     for (engine::TypeRegistry::Registrar registrar :
-         {&registerUiFrameworkTypes, &registerSceneFrameworkTypes, &registerAudioFrameworkTypes,
-          &registerLocalizationFrameworkTypes, &registerSdkFrameworkTypes, &registerClientTypes})
+         {&registerProcedureFrameworkTypes, &registerUiFrameworkTypes, &registerSceneFrameworkTypes,
+          &registerAudioFrameworkTypes, &registerLocalizationFrameworkTypes, &registerSdkFrameworkTypes,
+          &registerClientTypes})
         engine::TypeRegistry::addRegistrar(registrar);
 
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     m_mapHost = mapHost ? mapHost : &m_nullHost;
     ProcedureChangeScene::SetMapHost(m_mapHost);
     AssetManager::Instance().Init();
-
-    engine::Scene& scene = m_engine->scene();
-    GameEntry::Create(scene);
-    scene.createObject("MyClient").addComponent<MyClient>();
-    BuildInterfaceRoot();
-    BuildAudio();
-    scene.createObject("ThinkingSDK").addComponent<ThinkingSDK>();
+    try {
+        BuildScene();
+    } catch (const std::exception& e) {
+        m_sceneError = std::string("launch scene: ") + e.what();
+        MyDebug::LogError(m_sceneError);
+    }
 }
 
 GameLauncher::~GameLauncher()
@@ -71,39 +57,29 @@ GameLauncher::~GameLauncher()
     if (ProcedureChangeScene::MapHost() == m_mapHost) ProcedureChangeScene::SetMapHost(nullptr);
 }
 
-void GameLauncher::BuildInterfaceRoot()
+void GameLauncher::BuildScene()
 {
-    engine::Scene& scene = m_engine->scene();
-    // Content may ship its own interface root (canvas settings, camera); else a plain one.
-    try {
-        const bool shipsRoot = std::filesystem::is_directory(AssetManager::Instance().AssetPathRoot() + "other");
-        if (auto prefab = shipsRoot ? AssetManager::Instance().LoadAsset<engine::Template>("other", "UIRoot") : nullptr) {
-            prefab->instantiate(scene).setName("UIRoot");
-            return;
-        }
-    } catch (const std::exception& e) {
-        MyDebug::Log(std::string("no interface root in the content, a plain one is used: ") + e.what());
-    }
-    engine::Scene::Batch batch(scene);
-    engine::GameObject& root = scene.createObject("UIRoot");
-    root.addComponent<engine::Canvas>();
-    scene.createObject("UICamera", &root).addComponent<engine::Camera>().setOrthographic(true);
-    for (const char* layer : {"MainRoot", "MiddleRoot", "TipRoot"}) stretchOverParent(scene.createObject(layer, &root));
-    root.addComponent<UIRoot>();
-    root.addComponent<UIManager>();
-}
+    AssetManager& assets = AssetManager::Instance();
+    const std::string asset = std::string(kSceneBundle) + "/" + kSceneTemplate;
+    const std::string file = assets.AssetPathRoot() + kSceneBundle + "/" + kSceneTemplate + ".template.json";
+    // Only a missing bundle is a missing asset; a template that does not parse says why itself.
+    std::shared_ptr<const engine::Template> prefab;
+    if (std::filesystem::is_directory(assets.AssetPathRoot() + kSceneBundle))
+        prefab = assets.LoadAsset<engine::Template>(kSceneBundle, kSceneTemplate);
+    if (!prefab) throw std::runtime_error("template '" + asset + "' is missing from the content (" + file + ")");
 
-void GameLauncher::BuildAudio()
-{
+    // The template keeps the scene's roots under one object so that they can refer to each
+    // other; they become roots of the scene, in file order, as the scene's own objects are.
     engine::Scene& scene = m_engine->scene();
-    engine::Scene::Batch batch(scene);
-    engine::GameObject& root = scene.createObject("AudioManager");
-    auto& music = scene.createObject("BGM", &root).addComponent<engine::AudioSource>();
-    music.group = "BGM";
-    auto& sound = scene.createObject("SFX", &root).addComponent<engine::AudioSource>();
-    auto& manager = root.addComponent<AudioManager>();
-    manager.bgmSource = &music;
-    manager.soundSource = &sound;
+    engine::GameObject& holder = prefab->instantiate(scene);
+    std::vector<engine::GameObject*> roots;
+    for (std::size_t i = 0; i < holder.childCount(); ++i)
+        if (engine::GameObject* child = holder.child(i)) roots.push_back(child);
+    for (engine::GameObject* root : roots) root->setParent(nullptr, false);
+    scene.destroyImmediate(holder);
+
+    if (!scene.findObjectOfType<GameEntry>(true))
+        throw std::runtime_error("template '" + asset + "' has no GameEntry, so nothing can start (" + file + ")");
 }
 
 bool GameLauncher::RunUntilGameMain(float maxRealSeconds)
@@ -121,8 +97,13 @@ bool GameLauncher::InGameMain() const
     return procedures && procedures->Machine().IsIn<ProcedureGameMain>();
 }
 
-bool GameLauncher::StartupFailed() const { return GameEntry::StartupFailed(); }
+bool GameLauncher::StartupFailed() const { return !m_sceneError.empty() || GameEntry::StartupFailed(); }
 
-std::vector<std::string> GameLauncher::StartupErrors() const { return GameEntry::StartupErrors(); }
+std::vector<std::string> GameLauncher::StartupErrors() const
+{
+    std::vector<std::string> errors = GameEntry::StartupErrors();
+    if (!m_sceneError.empty()) errors.insert(errors.begin(), m_sceneError);
+    return errors;
+}
 
 }  // namespace GF

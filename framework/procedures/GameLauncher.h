@@ -12,10 +12,12 @@ namespace GF {
 class IMapHost;
 
 // Starts the game headless the way its one scene starts: an engine on the given content,
-// save folder, language and seed, holding the framework entry (the procedure chain from
-// launch), the application client, the interface root with the panel manager, the audio
-// manager and the analytics front. The map itself is built by the map host (the game
-// manager); without one a NullMapHost enters an empty map.
+// save folder, language and seed, and the launch scene made from the content's template
+// "other/GameMain" (the framework entry with the procedure chain from launch, the application
+// client, the interface root with the panel manager, the audio manager, the analytics front
+// and the roots later parts fill). The map itself is built by the map host (the game
+// manager); without one a NullMapHost enters an empty map. Content without a usable launch
+// scene is a start-up error (StartupFailed / StartupErrors), not an exception.
 //
 // Behaviour types of later subsystems that templates name must be registered (through
 // engine::TypeRegistry::addRegistrar) before the launcher is made.
@@ -40,11 +42,15 @@ public:
     bool StartupFailed() const;
     std::vector<std::string> StartupErrors() const;
 
+    // Where the launch scene comes from.
+    static constexpr const char* kSceneBundle = "other";
+    static constexpr const char* kSceneTemplate = "GameMain";
+
 private:
-    void BuildInterfaceRoot();
-    void BuildAudio();
+    void BuildScene();
 
     NullMapHost m_nullHost;
+    std::string m_sceneError;
     IMapHost* m_mapHost = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -40,6 +40,8 @@ public:
     // and registers nothing.
     UIBase& OpenUI(EUITYPE uiType, const std::function<void(UIBase&)>& callBack = {});
     // As above; a panel loaded now receives param through Init before it is registered.
+    // Parameters are NotificationValues: numbers, texts, scene objects (weak) and records
+    // or arrays, read back by the panel with tryGet<T>() / get<T>().
     UIBase& OpenUI(EUITYPE uiType, const std::vector<GF::MVC::NotificationValue>& param);
 
     // Closes the live panel of that type; nothing when there is none.

@@ -1,5 +1,7 @@
 #include "framework/FrameworkFixture.h"
 
+#include "engine/core/Scene.h"
+#include "engine/media/AudioSource.h"
 #include "engine/platform/Prefs.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -109,5 +111,67 @@ TEST_F(GameLauncherTest, ContentErrorsStopTheRunOnlyWhereStartUpCannotGoOn)
         EXPECT_FALSE(game.RunUntilGameMain(5.f));
         EXPECT_TRUE(game.StartupFailed());
         EXPECT_FALSE(game.Engine().time().time() > 1.0) << "the run stops as soon as start-up fails";
+    }
+}
+
+TEST_F(GameLauncherTest, TheLaunchSceneIsTheContentsTemplate)
+{
+    GF::GameLauncher game(settings());
+    engine::Scene& scene = game.Engine().scene();
+    std::vector<std::string> roots;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        if (scene.root(i)) roots.push_back(scene.root(i)->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"GameFramework", "MyClient", "UIRoot", "AudioManager", "ThinkingSDK",
+                                               "GameManager", "MiniGame", "MiniGame3"}));
+    // References between the scene's parts are set from the template.
+    ASSERT_NE(AudioManager::Instance.get(), nullptr);
+    EXPECT_EQ(AudioManager::Instance->bgmSource.get(),
+              scene.find("AudioManager/BGM")->getComponent<engine::AudioSource>());
+    EXPECT_EQ(AudioManager::Instance->bgmSource->group, "BGM");
+    EXPECT_EQ(AudioManager::Instance->soundSource.get(),
+              scene.find("AudioManager/SFX")->getComponent<engine::AudioSource>());
+    EXPECT_EQ(UIManager::Instance->UIRoot.get(), scene.find("UIRoot")->getComponent<::UIRoot>());
+    // The mini-game roots wait switched off until a mini-game starts.
+    for (const char* name : {"MiniGame", "MiniGame3"}) {
+        const auto it = std::find(roots.begin(), roots.end(), name);
+        ASSERT_NE(it, roots.end());
+        EXPECT_FALSE(scene.root(static_cast<std::size_t>(it - roots.begin()))->activeSelf()) << name;
+    }
+    ASSERT_TRUE(game.RunUntilGameMain(5.f));
+}
+
+TEST_F(GameLauncherTest, TheShippedContentLaunchesFromItsOwnScene)
+{
+    GF::GameLauncher game(settings(DS_CONTENT_DIR));
+    EXPECT_TRUE(game.RunUntilGameMain(10.f));
+    for (const std::string& e : game.StartupErrors()) EXPECT_EQ(e.find("launch scene"), std::string::npos) << e;
+}
+
+TEST_F(GameLauncherTest, ALaunchSceneThatCannotBeMadeStopsStartUpNamingTheAsset)
+{
+    struct Case {
+        const char* what;
+        const char* text;  // null: the file is removed
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"missing", nullptr, "template 'other/GameMain' is missing from the content"},
+        {"without the framework entry", R"({"name": "GameMain", "children": [{"name": "MyClient"}]})",
+         "template 'other/GameMain' has no GameEntry"},
+        {"naming an unknown behaviour", R"({"name": "GameMain", "behaviours": [{"type": "NoSuchManager"}]})",
+         "unknown behaviour type 'NoSuchManager'"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        frameworktest::ContentCopy content(frameworktest::fixtureContent(),
+                                           "AssetBundle/Android/other/GameMain.template.json", c.text);
+        GF::GameLauncher game(settings(content.root()));
+        EXPECT_FALSE(game.RunUntilGameMain(5.f)) << c.what;
+        EXPECT_TRUE(game.StartupFailed()) << c.what;
+        EXPECT_EQ(game.Engine().time().time(), 0.0) << c.what << ": the run stops before its first frame";
+        const auto errors = game.StartupErrors();
+        ASSERT_FALSE(errors.empty()) << c.what;
+        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << c.what << ": " << errors.front();
+        EXPECT_NE(errors.front().find("GameMain.template.json"), std::string::npos) << errors.front();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 using paneltest::PanelTest;
@@ -143,6 +144,24 @@ TEST_F(PanelTest, NewPanelIsHandedOverBeforeItIsRegisteredAndEntered)
     ASSERT_EQ(viaParams.received.size(), 2u);
     EXPECT_EQ(viaParams.received[0].asInt(), 7);
     EXPECT_EQ(viaParams.received[1].asString(), "M1kemu2");
+}
+
+TEST_F(PanelTest, RecordParametersReachThePanelTyped)
+{
+    // As the find-item popup is opened: [event record, state]; a staff market with an array.
+    struct FindRecord {
+        std::string itemName;
+        float gain = 0.f;
+    };
+    auto& panel = dynamic_cast<TestPanel&>(
+        manager->OpenUI(EUITYPE::UIGetMoney, {FindRecord{"M1kemu2", 40.f}, 1, std::array<int, 4>{1, 3, 2, 0}}));
+    ASSERT_EQ(panel.received.size(), 3u);
+    ASSERT_TRUE(panel.received[0].is<FindRecord>());
+    EXPECT_EQ(panel.received[0].get<FindRecord>().itemName, "M1kemu2");
+    EXPECT_EQ(panel.received[0].get<FindRecord>().gain, 40.f);
+    EXPECT_EQ(panel.received[1].asInt(), 1);
+    EXPECT_EQ((panel.received[2].get<std::array<int, 4>>()), (std::array<int, 4>{1, 3, 2, 0}));
+    EXPECT_THROW((void)panel.received[0].get<std::string>(), GF::MVC::BodyKindError);
 }
 
 TEST_F(PanelTest, OpeningAnOpenPanelOnlyShowsIt)
