@@ -22,7 +22,7 @@ class GameObject;
 //   up    - pointer-up to the pressed object wherever the pointer is, interface or not; then
 //           a click when the ray at the release finds the pressed object again (looked up
 //           from the hit upward) and the press is still eligible. A cancel clicks nothing.
-// The default tolerance matches the map's tap rule, so a short drag of the map camera
+// The default tolerance lets a finger's wobble be a tap while a short drag of a map camera
 // clicks nothing. Handler exceptions are logged and counted.
 class WorldTapDispatcher {
 public:

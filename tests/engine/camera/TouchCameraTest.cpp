@@ -96,6 +96,37 @@ TEST_F(TouchCameraTest, DragPansTheGroundWithTheFingerAndStopsAtTheBounds)
     EXPECT_EQ(touch->transform().position().y, 50.f) << "the height never changes";
 }
 
+// On a tilted view and through a perspective lens alike, the ground point the finger took
+// is under it again where it lifts.
+TEST_F(TouchCameraTest, TheGroundUnderTheFingerFollowsItOnAnyView)
+{
+    struct View {
+        const char* name;
+        bool orthographic;
+        Vector3 euler;
+    };
+    const View views[] = {{"tilted orthographic", true, {50, 30, 0}}, {"tilted perspective", false, {60, -20, 0}}};
+    const auto ground = [this](Vector2 screen) {
+        const Ray r = camera->screenPointToRay(screen);
+        return r.origin + r.direction * (-r.origin.y / r.direction.y);
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        touch->transform().setLocalPosition({0, 50, 0});
+        touch->transform().setLocalEulerAngles(v.euler);
+        camera->setOrthographic(v.orthographic);
+        touch->setPanBounds({-1000, -1000}, {1000, 1000});
+        const Vector2 from = kCentre + Vector2{100, -200};
+        const Vector2 by{-260, 340};
+        const Vector3 taken = ground(from);
+        drag(from, by);
+        const Vector3 under = ground(from + by);
+        EXPECT_NEAR(under.x, taken.x, 1e-2f);
+        EXPECT_NEAR(under.z, taken.z, 1e-2f);
+        EXPECT_GT(Vector3::distance(touch->transform().position(), {0, 50, 0}), 1.f) << "the rig moved";
+    }
+}
+
 TEST_F(TouchCameraTest, AFingerThatMovesLessThanTheThresholdIsATapAndPansNothing)
 {
     input().pressPointer(0, kCentre);
