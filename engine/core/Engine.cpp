@@ -8,6 +8,7 @@
 #include "engine/time/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/WorldTapDispatcher.h"
 
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ Engine::Engine(EngineSettings settings)
       m_nav(std::make_unique<NavWorld>()),
       m_input(std::make_unique<Input>()),
       m_events(std::make_unique<EventSystem>()),
+      m_worldTaps(std::make_unique<WorldTapDispatcher>()),
       m_mixer(std::make_unique<AudioMixer>())
 {
     g_current = this;
@@ -58,6 +60,7 @@ void Engine::tick(float realDt)
 
     m_input->beginFrame();
     m_events->dispatch();
+    m_worldTaps->dispatch();
 
     for (int steps = m_time.takeFixedSteps(); steps > 0; --steps) {
         m_time.beginFixedStep();

@@ -15,6 +15,7 @@ class PhysicsWorld;
 class NavWorld;
 class Input;
 class EventSystem;
+class WorldTapDispatcher;
 class AudioMixer;
 
 struct EngineSettings {
@@ -26,7 +27,8 @@ struct EngineSettings {
 // by frame. The newest engine is the current one; game code reaches it through current().
 //
 // Frame order of tick(realDt):
-//   1. input: injected events applied (polling flags), then pointer events to the event system
+//   1. input: injected events applied (polling flags), then pointer events to the event system,
+//      then to the world taps
 //   2. physics steps (0.02 s of game time each, none at time scale 0): starts of new
 //      behaviours, fixedUpdate, physics-step routines and tweens, agent and body motion,
 //      trigger/contact events
@@ -53,6 +55,7 @@ public:
     NavWorld& nav() { return *m_nav; }
     Input& input() { return *m_input; }
     EventSystem& events() { return *m_events; }
+    WorldTapDispatcher& worldTaps() { return *m_worldTaps; }
     AudioMixer& mixer() { return *m_mixer; }
 
     float frameStep() const { return m_settings.frameStep; }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<NavWorld> m_nav;
     std::unique_ptr<Input> m_input;
     std::unique_ptr<EventSystem> m_events;
+    std::unique_ptr<WorldTapDispatcher> m_worldTaps;
     std::unique_ptr<AudioMixer> m_mixer;
     Scene m_scene;  // last member: destroyed first, while the services still exist
 };

@@ -83,9 +83,24 @@ Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t)
         ka = std::sin((1.f - t) * theta) / s;
         kb = std::sin(t * theta) / s;
     }
-    Quaternion q{a.x * ka + b.x * kb, a.y * ka + b.y * kb, a.z * ka + b.z * kb, a.w * ka + b.w * kb};
-    const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return {q.x / len, q.y / len, q.z / len, q.w / len};
+    return Quaternion{a.x * ka + b.x * kb, a.y * ka + b.y * kb, a.z * ka + b.z * kb, a.w * ka + b.w * kb}.normalized();
+}
+
+Quaternion Quaternion::normalized() const
+{
+    const float len = std::sqrt(x * x + y * y + z * z + w * w);
+    if (!(len > 1e-12f)) return identity();
+    return {x / len, y / len, z / len, w / len};
+}
+
+Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t)
+{
+    t = mathf::clamp01(t);
+    // q and -q are the same turn; blending towards the nearer one keeps the short way.
+    const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.f ? -1.f : 1.f;
+    const float ka = 1.f - t;
+    const float kb = t * sign;
+    return Quaternion{a.x * ka + b.x * kb, a.y * ka + b.y * kb, a.z * ka + b.z * kb, a.w * ka + b.w * kb}.normalized();
 }
 
 float Quaternion::angle(Quaternion a, Quaternion b)

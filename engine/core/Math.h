@@ -98,6 +98,11 @@ struct Quaternion {
     static Quaternion euler(Vector3 degrees);
     Vector3 eulerAngles() const;
     static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // Unit length; identity for a zero quaternion.
+    Quaternion normalized() const;
+    // Component blend of a and b the short way round, normalised; t is clamped to [0, 1].
+    // Cheaper than slerp; the turn rate is not even along the way.
+    static Quaternion lerp(Quaternion a, Quaternion b, float t);
     static Quaternion slerp(Quaternion a, Quaternion b, float t);
     static float angle(Quaternion a, Quaternion b);
 };

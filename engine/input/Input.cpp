@@ -45,6 +45,8 @@ void Input::pressKey(Key key) { m_queue.push_back({Op::Kind::KeyDown, 0, key, {}
 
 void Input::releaseKey(Key key) { m_queue.push_back({Op::Kind::KeyUp, 0, key, {}, false}); }
 
+void Input::scrollWheel(float notches) { m_queue.push_back({Op::Kind::Scroll, 0, Key::A, {}, false, notches}); }
+
 const Touch& Input::touch(int index) const
 {
     if (index < 0 || index >= touchCount()) throw std::out_of_range("no touch at index " + std::to_string(index));
@@ -83,6 +85,7 @@ void Input::beginFrame()
     m_events.clear();
     m_edgedPointers.clear();
     m_edgedKeys.clear();
+    m_scroll = 0.f;
     while (!m_queue.empty() && apply(m_queue.front())) m_queue.pop_front();
 }
 
@@ -97,6 +100,10 @@ void Input::endFrame() {}
 
 bool Input::apply(const Op& op)
 {
+    if (op.kind == Op::Kind::Scroll) {  // no edge: every scroll so far counts in this frame
+        m_scroll += op.notches;
+        return true;
+    }
     return op.kind == Op::Kind::KeyDown || op.kind == Op::Kind::KeyUp ? applyKey(op) : applyPointer(op);
 }
 

@@ -40,6 +40,8 @@ public:
     void tap(Vector2 position, int pointerId = 0);
     void pressKey(Key key);
     void releaseKey(Key key);
+    // Mouse wheel notches: positive rolls away from the user (zoom in on a map).
+    void scrollWheel(float notches);
     // Changes injected but not yet applied.
     std::size_t pendingCount() const { return m_queue.size(); }
 
@@ -57,6 +59,9 @@ public:
     bool pointerWentDownSinceFixedStep(int pointerId = 0) const { return flags(pointerId).downStep; }
     bool pointerWentUpSinceFixedStep(int pointerId = 0) const { return flags(pointerId).upStep; }
 
+    // Wheel notches applied in this frame (every scroll injected before it, summed).
+    float mouseScrollDelta() const { return m_scroll; }
+
     bool key(Key k) const { return keyState(k).held; }
     bool keyWentDown(Key k) const { return keyState(k).downFrame; }
     bool keyWentUp(Key k) const { return keyState(k).upFrame; }
@@ -73,12 +78,13 @@ public:
 
 private:
     struct Op {
-        enum class Kind { Press, Move, Release, Cancel, KeyDown, KeyUp };
+        enum class Kind { Press, Move, Release, Cancel, KeyDown, KeyUp, Scroll };
         Kind kind;
         int pointerId = 0;
         Key key = Key::A;
         Vector2 position;
         bool hasPosition = false;
+        float notches = 0.f;
     };
     struct Flags {
         bool held = false;
@@ -102,6 +108,7 @@ private:
     std::array<Flags, static_cast<std::size_t>(Key::Count)> m_keys{};
     std::vector<int> m_edgedPointers;  // pressed or released in this frame
     std::vector<Key> m_edgedKeys;
+    float m_scroll = 0.f;
 };
 
 }  // namespace engine

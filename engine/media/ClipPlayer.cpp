@@ -102,6 +102,12 @@ void ClipPlayer::setSpeed(std::string_view name, float speed)
     if (ClipState* s = find(name)) s->speed = speed;
 }
 
+void ClipPlayer::setSpeedOfAllClips(float speed)
+{
+    buildStates();
+    for (ClipState& s : m_states) s.speed = speed;
+}
+
 float ClipPlayer::speed(std::string_view name) const
 {
     const ClipState* s = find(name);

@@ -36,6 +36,8 @@ public:
     // Seconds of one play at speed 1; 0 for an unknown clip.
     float clipLength(std::string_view name) const;
     void setSpeed(std::string_view name, float speed);
+    // Every clip the player holds now; clips added later start at speed 1.
+    void setSpeedOfAllClips(float speed);
     float speed(std::string_view name) const;
     // Position in the current clip, in clip seconds.
     float clipTime() const { return m_current ? m_current->time : 0.f; }

@@ -1,69 +1,25 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/EndDragHandler.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
-#include <exception>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
 namespace {
 
-template <class H>
-bool hasHandler(const GameObject& o)
-{
-    for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        Behaviour* b = o.component(i);
-        if (b && b->isActiveAndEnabled() && dynamic_cast<H*>(b)) return true;
-    }
-    return false;
-}
-
-// The first object from `from` upward with an enabled behaviour implementing H.
-template <class H>
-GameObject* handlerFor(GameObject* from)
-{
-    for (GameObject* o = from; o; o = o->parent())
-        if (hasHandler<H>(*o)) return o;
-    return nullptr;
-}
-
-// Runs `fn` on every enabled H of `target`; true when one ran.
-template <class H, class Fn>
-bool execute(GameObject* target, std::size_t& errors, Fn&& fn)
-{
-    if (!target) return false;
-    std::vector<Ref<Behaviour>> snapshot;
-    for (std::size_t i = 0; i < target->componentCount(); ++i) snapshot.emplace_back(target->component(i));
-    bool ran = false;
-    for (const Ref<Behaviour>& r : snapshot) {
-        Behaviour* b = r.get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        H* h = dynamic_cast<H*>(b);
-        if (!h) continue;
-        ran = true;
-        try {
-            fn(*h);
-        } catch (const std::exception& e) {
-            ++errors;
-            Log::error("exception in pointer handler " + typeName(typeid(*b)) + " on '" + b->gameObject().path() +
-                       "': " + e.what());
-        }
-    }
-    return ran;
-}
+using pointerhandlers::execute;
+using pointerhandlers::handlerFor;
 
 bool within(const GameObject* o, const GameObject& root) { return o && (o == &root || o->isChildOf(root)); }
 

@@ -41,6 +41,25 @@ TEST_F(InputTest, TapBetweenFramesIsAPressInOneFrameAndAReleaseInTheNext)
     EXPECT_THROW(input().touch(0), std::out_of_range);
 }
 
+TEST_F(InputTest, WheelNotchesSumWithinAFrameAndKeepTheirPlaceInTheQueue)
+{
+    input().scrollWheel(1.f);
+    input().scrollWheel(2.f);
+    frames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), 3.f);
+    frames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), 0.f) << "a frame without scrolling reads 0";
+
+    // A scroll injected after a tap's release waits behind it, as the driver ordered them.
+    input().tap({10, 10});
+    input().scrollWheel(-1.f);
+    frames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), 0.f);
+    frames(1);
+    EXPECT_TRUE(input().pointerWentUp());
+    EXPECT_EQ(input().mouseScrollDelta(), -1.f);
+}
+
 TEST_F(InputTest, FingersKeepTheirIdsPhasesAndDeltas)
 {
     input().pressPointer(3, {10, 10});

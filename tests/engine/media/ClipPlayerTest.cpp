@@ -133,4 +133,19 @@ TEST_F(ClipPlayerTest, EndlessOrHugeSpeedFinishesThePlayInOneFrame)
     EXPECT_EQ(player->clipTime(), 0.f);
 }
 
+// A drive speeds up every clip of the car at once, the playing one included.
+TEST_F(ClipPlayerTest, SpeedOfAllClipsReachesEveryClipAndThePlayingOne)
+{
+    player->addClip(clip("1", 2.f, false));
+    player->addClip(clip("2", 3.f, true));
+    player->play("2");
+    player->setSpeedOfAllClips(1.5f);
+    EXPECT_EQ(player->speed("1"), 1.5f);
+    EXPECT_EQ(player->speed("2"), 1.5f);
+    frames(2);
+    EXPECT_NEAR(player->clipTime(), 2.f / 30.f * 1.5f, 1e-5f);
+    player->addClip(clip("3", 1.f, false));
+    EXPECT_EQ(player->speed("3"), 1.f) << "a clip added later starts at its own speed";
+}
+
 }  // namespace
