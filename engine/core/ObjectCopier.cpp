@@ -80,12 +80,10 @@ GameObject& ObjectCopier::copyObject(Scene& scene, const GameObject& original, G
     const TypeRegistry& registry = TypeRegistry::instance();
     for (std::size_t i = 0; i < original.componentCount(); ++i) {
         Behaviour* b = original.component(i);
-        const std::string& type = b ? registry.nameOf(*b) : std::string();
-        std::unique_ptr<Behaviour> made = type.empty() ? nullptr : registry.create(type);
+        std::unique_ptr<Behaviour> made = registry.create(registry.nameOf(*b));
         if (!made) {
-            if (b)
-                Log::warning(fmt::format("copy of '{}': {} is not a registered type; not copied", original.path(),
-                                         typeName(typeid(*b))));
+            Log::warning(fmt::format("copy of '{}': {} is not a registered type; not copied", original.path(),
+                                     typeName(typeid(*b))));
             continue;
         }
         Behaviour& copy = o.addBehaviour(std::move(made));

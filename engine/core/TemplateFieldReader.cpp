@@ -221,7 +221,8 @@ PersistentCall TemplateFieldReader::boundCall(const std::string& label, const nl
     if (arguments > 1) fail(label, "gives more than one argument");
 
     const TypeRegistry& registry = TypeRegistry::instance();
-    if (!registry.contains(call.type)) fail(label, "names '" + call.type + "', which is not a registered behaviour type");
+    if (!registry.contains(call.type))
+        fail(label, "names '" + call.type + "', which is not a registered behaviour type");
     call.bound = registry.operations().find(call.type, call.operation);
     const std::string qualified = "'" + call.type + "::" + call.operation + "'";
     if (!call.bound) fail(label, "calls " + qualified + ", which is not an operation of '" + call.type + "'");

@@ -64,8 +64,11 @@ TEST_F(ObjectCopyTest, CopyAndCopyOfCopyKeepEveryFieldWithReferencesInsideTheirO
         EXPECT_EQ(copy->layer(), 5);
     }
     // Assets are shared, not loaded again.
-    EXPECT_EQ(second.getComponent<TplAssets>()->icon.get(), original.getComponent<TplAssets>()->icon.get());
-    EXPECT_EQ(second.getComponent<TplAssets>()->icons.at(2).get(), original.getComponent<TplAssets>()->icons.at(2).get());
+    const auto* from = original.getComponent<TplAssets>();
+    const auto* to = second.getComponent<TplAssets>();
+    ASSERT_TRUE(from->icon && from->icons.at(2));
+    EXPECT_EQ(to->icon.get(), from->icon.get());
+    EXPECT_EQ(to->icons.at(2).get(), from->icons.at(2).get());
 }
 
 TEST_F(ObjectCopyTest, ReferencesLeavingTheCopiedSubtreeStayOnTheirTargets)
@@ -174,6 +177,20 @@ TEST_F(ObjectCopyTest, CopyPlacedInsideItsOriginalCopiesOnlyWhatWasThere)
     EXPECT_EQ(effect.childCount(), 2u);
     EXPECT_EQ(copy.childCount(), 1u);
     EXPECT_EQ(copy.child(0)->name(), "objMoney");
+}
+
+TEST_F(ObjectCopyTest, FailedCopyLeavesNothingBehind)
+{
+    GameObject& original = scene().createObject("Fragile");
+    original.addComponent<TplProbe>();
+    scene().createObject("Child", &original).addComponent<TplFlaky>();
+    const std::size_t roots = scene().rootCount();
+    wakes().clear();
+    TplFlaky::failing() = true;
+    EXPECT_THROW(scene().instantiate(original), std::runtime_error);
+    TplFlaky::failing() = false;
+    EXPECT_EQ(scene().rootCount(), roots);
+    EXPECT_TRUE(wakes().empty());
 }
 
 class Unlisted : public Behaviour {};
