@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class PersistentCallList;
+
 // A behaviour declares its serialised fields once, in fields(FieldVisitor&); the same
 // declaration reads a template (the visitor writes into the members) and writes one back
 // (the visitor reads them). A field the source does not mention keeps its default.
@@ -36,6 +38,8 @@ public:
     virtual void field(std::string_view name, std::vector<float>& v) = 0;
     virtual void field(std::string_view name, std::vector<std::string>& v) = 0;
     virtual void field(std::string_view name, std::vector<Vector3>& v) = 0;
+    // Handlers bound in the template: [{"target": {"ref": path}, "type": T, "call": op, ...}].
+    virtual void field(std::string_view name, PersistentCallList& v) = 0;
 
     // Enumerations are stored as their int value.
     template <class E>
@@ -78,6 +82,7 @@ public:
         AssetBinding b;
         b.kind = A::kind;
         b.current = asset.name();
+        b.loaded = asset.shared();
         b.assign = [&asset](std::string assetName, std::shared_ptr<const void> loaded) {
             asset.assign(std::move(assetName), std::static_pointer_cast<const A>(std::move(loaded)));
         };
@@ -91,7 +96,10 @@ public:
         AssetListBinding b;
         b.kind = A::kind;
         b.current.reserve(assets.size());
-        for (const AssetRef<A>& a : assets) b.current.push_back(a.name());
+        for (const AssetRef<A>& a : assets) {
+            b.current.push_back(a.name());
+            b.loaded.push_back(a.shared());
+        }
         b.resize = [&assets](std::size_t n) { assets.assign(n, AssetRef<A>{}); };
         b.assign = [&assets](std::size_t i, std::string assetName, std::shared_ptr<const void> loaded) {
             assets.at(i).assign(std::move(assetName), std::static_pointer_cast<const A>(std::move(loaded)));
@@ -114,11 +122,13 @@ public:
     struct AssetBinding {
         std::string_view kind;                         // the asset kind's file suffix
         std::string current;                           // name as written, empty when unset
+        std::shared_ptr<const void> loaded;            // the asset it holds now (copies share it)
         std::function<void(std::string, std::shared_ptr<const void>)> assign;
     };
     struct AssetListBinding {
         std::string_view kind;
         std::vector<std::string> current;
+        std::vector<std::shared_ptr<const void>> loaded;
         std::function<void(std::size_t)> resize;
         std::function<void(std::size_t, std::string, std::shared_ptr<const void>)> assign;
     };

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/ObjectCopier.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Log.h"
 
@@ -40,6 +41,16 @@ GameObject& Scene::createObject(std::string name, GameObject* parent)
     o.m_activeInHierarchy = parent ? parent->m_activeInHierarchy : true;
     (parent ? parent->m_children : m_roots).add(std::move(owned));
     return o;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent)
+{
+    return ObjectCopier::copy(*this, original, parent);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vector3 position, Quaternion rotation, GameObject* parent)
+{
+    return ObjectCopier::copy(*this, original, parent, ObjectCopier::Placement{position, rotation});
 }
 
 Scene::Batch::Batch(Scene& scene) : m_scene(scene) { ++m_scene.m_batchDepth; }

@@ -33,6 +33,15 @@ public:
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
 
+    // A copy of a live object and its subtree, made like a template instance (see
+    // ObjectCopier): "<name>(Clone)", references inside moved to the copy, woken parent
+    // first. Under a parent it keeps the original's local placement; as a root it stands
+    // where the original does.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // As above, at a world position and rotation.
+    GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                            GameObject* parent = nullptr);
+
     // Groups construction of a tree: behaviours added inside wake only when the outermost
     // batch ends, parent before child, so a template's references are all in place first.
     class Batch {

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr std::string_view kCloneSuffix = "(Clone)";
-
-}  // namespace
-
 Template::Template(std::string name, std::string file) : m_name(std::move(name)), m_file(std::move(file)) {}
 
 std::shared_ptr<const Template> Template::parse(std::string_view json, std::string name, std::string file,
@@ -41,13 +35,13 @@ std::shared_ptr<const Template> Template::parse(std::string_view json, std::stri
 
 GameObject& Template::instantiate(Scene& scene, GameObject* parent) const
 {
-    return TemplateBuilder(scene).build(*this, parent, nullptr, kCloneSuffix);
+    return TemplateBuilder(scene).build(*this, parent, nullptr, cloneSuffix);
 }
 
 GameObject& Template::instantiate(Scene& scene, Vector3 position, Quaternion rotation, GameObject* parent) const
 {
     const TemplateBuilder::Placement placement{position, rotation};
-    return TemplateBuilder(scene).build(*this, parent, &placement, kCloneSuffix);
+    return TemplateBuilder(scene).build(*this, parent, &placement, cloneSuffix);
 }
 
 GameObject& Template::instantiate(GameObject* parent) const

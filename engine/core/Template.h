@@ -25,6 +25,8 @@ class Scene;
 class Template {
 public:
     static constexpr std::string_view kind = "template";
+    // Appended to the name of an instance's root (live copies too).
+    static constexpr std::string_view cloneSuffix = "(Clone)";
 
     struct BehaviourEntry {
         std::string type;

@@ -3,6 +3,8 @@
 #include "engine/core/AssetName.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
+#include "engine/core/PersistentCallList.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 
@@ -35,6 +37,12 @@ const nlohmann::json* TemplateFieldReader::find(std::string_view name)
     if (it == m_values.end()) return nullptr;
     if (m_strict) m_claimed.emplace_back(name);
     return &*it;
+}
+
+void TemplateFieldReader::fail(std::string_view name, const std::string& detail) const
+{
+    throw ContentError(*m_at.file, "object '" + *m_at.objectPath + "': behaviour '" + std::string(m_at.type) +
+                                       "': field '" + std::string(name) + "' " + detail);
 }
 
 void TemplateFieldReader::wrongType(std::string_view name, const char* expected, const nlohmann::json& got) const
@@ -176,6 +184,88 @@ void TemplateFieldReader::assetListField(std::string_view name, const AssetListB
     for (std::size_t i = 0; i < j->size(); ++i) {
         auto [reference, loaded] = asset(name, binding.kind, (*j)[i]);
         binding.assign(i, std::move(reference), std::move(loaded));
+    }
+}
+
+PersistentCall TemplateFieldReader::boundCall(const std::string& label, const nlohmann::json& j,
+                                              ArgumentKind eventValue)
+{
+    static constexpr const char* expected = "a bound call {\"target\": {\"ref\": path}, \"type\": T, \"call\": name}";
+    if (!j.is_object()) wrongType(label, expected, j);
+    PersistentCall call;
+    int arguments = 0;
+    for (const auto& [key, value] : j.items()) {
+        if (key == "target") continue;
+        if (key == "type" || key == "call") {
+            if (!value.is_string()) wrongType(label + "." + key, "a string", value);
+            (key == "type" ? call.type : call.operation) = value.get<std::string>();
+            continue;
+        }
+        ++arguments;
+        if (key == "int") {
+            const auto v = ContentJson::toInt(value);
+            if (!v) wrongType(label + ".int", "an integer", value);
+            call.argument = *v;
+        } else if (key == "text") {
+            if (!value.is_string()) wrongType(label + ".text", "a string", value);
+            call.argument = value.get<std::string>();
+        } else if (key == "bool") {
+            if (!value.is_boolean()) wrongType(label + ".bool", "true or false", value);
+            call.argument = value.get<bool>();
+        } else {
+            fail(label, "has no key '" + key + "' (target, type, call and one of int, text, bool)");
+        }
+    }
+    if (!j.contains("target")) fail(label, "needs a \"target\"");
+    if (call.type.empty() || call.operation.empty()) fail(label, "needs a \"type\" and a \"call\"");
+    if (arguments > 1) fail(label, "gives more than one argument");
+
+    const TypeRegistry& registry = TypeRegistry::instance();
+    if (!registry.contains(call.type))
+        fail(label, "names '" + call.type + "', which is not a registered behaviour type");
+    call.bound = registry.operations().find(call.type, call.operation);
+    const std::string qualified = "'" + call.type + "::" + call.operation + "'";
+    if (!call.bound) fail(label, "calls " + qualified + ", which is not an operation of '" + call.type + "'");
+
+    const ArgumentKind given = kindOf(call.argument);
+    if (given == ArgumentKind::None && call.bound->argument != ArgumentKind::None &&
+        call.bound->argument == eventValue)
+        call.passesEventValue = true;  // a toggle's operation taking the new value
+    else if (given != call.bound->argument)
+        fail(label, "calls " + qualified + ", which takes " + std::string(argumentKindName(call.bound->argument)) +
+                        ", with " + std::string(argumentKindName(given)));
+    return call;
+}
+
+void TemplateFieldReader::field(std::string_view name, PersistentCallList& v)
+{
+    const nlohmann::json* j = find(name);
+    if (!j) return;
+    if (!j->is_array()) wrongType(name, "an array of bound calls", *j);
+    std::vector<PersistentCall> calls;
+    calls.reserve(j->size());
+    for (std::size_t i = 0; i < j->size(); ++i)
+        calls.push_back(boundCall(std::string(name) + "[" + std::to_string(i) + "]", (*j)[i], v.eventValue()));
+    v.calls() = calls;
+
+    // The target is the first behaviour of the call's type on the named object, found once
+    // the whole tree exists.
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        const nlohmann::json& target = (*j)[i].at("target");
+        if (target.is_null()) continue;
+        const std::string label = std::string(name) + "[" + std::to_string(i) + "]";
+        std::shared_ptr<const Operation> op = calls[i].bound;
+        auto assign = [&v, i, op](GameObject* o) {
+            if (!o) return true;
+            for (std::size_t c = 0; c < o->componentCount(); ++c) {
+                Behaviour* b = o->component(c);
+                if (!op->accepts(*b)) continue;
+                v.calls().at(i).target = b;
+                return true;
+            }
+            return false;
+        };
+        m_pending.push_back({m_fileRoot, refPath(label, target), assign, op->owner, m_at, label});
     }
 }
 

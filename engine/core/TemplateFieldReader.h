@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/PersistentCall.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,7 @@ public:
     void field(std::string_view name, std::vector<float>& v) override;
     void field(std::string_view name, std::vector<std::string>& v) override;
     void field(std::string_view name, std::vector<Vector3>& v) override;
+    void field(std::string_view name, PersistentCallList& v) override;
     using FieldVisitor::field;
 
     void refField(std::string_view name, const RefBinding& binding) override;
@@ -69,6 +71,8 @@ private:
     // The reference as written and its asset; "" and null for a JSON null.
     std::pair<std::string, std::shared_ptr<const void>> asset(std::string_view name, std::string_view kind,
                                                               const nlohmann::json& j);
+    PersistentCall boundCall(const std::string& label, const nlohmann::json& j, ArgumentKind eventValue);
+    [[noreturn]] void fail(std::string_view name, const std::string& detail) const;
     [[noreturn]] void wrongType(std::string_view name, const char* expected, const nlohmann::json& got) const;
 
     const nlohmann::json& m_values;

@@ -1,6 +1,7 @@
 #include "engine/core/TemplateFieldWriter.h"
 
 #include "engine/core/ContentJson.h"
+#include "engine/core/PersistentCallList.h"
 #include "engine/platform/Log.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,23 @@ void TemplateFieldWriter::field(std::string_view name, std::vector<Vector3>& v)
 {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
     for (Vector3 p : v) a.push_back(nlohmann::ordered_json(ContentJson::from(p)));
+    put(name, std::move(a));
+}
+
+void TemplateFieldWriter::field(std::string_view name, PersistentCallList& v)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const PersistentCall& call : v.calls()) {
+        nlohmann::ordered_json e = nlohmann::ordered_json::object();
+        Behaviour* target = call.target.get();
+        e["target"] = ref(name, target ? &target->gameObject() : nullptr);
+        e["type"] = call.type;
+        e["call"] = call.operation;
+        if (const int* i = std::get_if<int>(&call.argument)) e["int"] = *i;
+        if (const std::string* t = std::get_if<std::string>(&call.argument)) e["text"] = *t;
+        if (const bool* b = std::get_if<bool>(&call.argument)) e["bool"] = *b;
+        a.push_back(std::move(e));
+    }
     put(name, std::move(a));
 }
 

@@ -31,6 +31,7 @@ public:
     void field(std::string_view name, std::vector<float>& v) override;
     void field(std::string_view name, std::vector<std::string>& v) override;
     void field(std::string_view name, std::vector<Vector3>& v) override;
+    void field(std::string_view name, PersistentCallList& v) override;
     using FieldVisitor::field;
 
     void refField(std::string_view name, const RefBinding& binding) override;

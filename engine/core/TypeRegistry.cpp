@@ -60,6 +60,7 @@ void TypeRegistry::addRegistrar(Registrar registrar)
 void TypeRegistry::add(std::string name, std::type_index type, Factory factory)
 {
     if (auto old = m_byName.find(name); old != m_byName.end()) m_byType.erase(old->second.type);
+    m_operations.removeType(name);
     m_byType.insert_or_assign(type, name);
     m_byName.insert_or_assign(std::move(name), Entry{type, std::move(factory)});
 }

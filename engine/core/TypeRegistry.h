@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/OperationRegistry.h"
+#include "engine/core/OperationTable.h"
 
 #include <functional>
 #include <memory>
@@ -28,10 +30,15 @@ public:
     static void addRegistrar(Registrar registrar);
 
     // Registers T under `name`. A second registration of the same name replaces the first.
+    // A type with `static void operations(OperationTable<T>&)` hands content its operations.
     template <class T>
     void add(std::string name)
     {
-        add(std::move(name), typeid(T), [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); });
+        add(name, typeid(T), [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); });
+        if constexpr (requires(OperationTable<T>& table) { T::operations(table); }) {
+            OperationTable<T> table(m_operations, name);
+            T::operations(table);
+        }
     }
     void add(std::string name, std::type_index type, Factory factory);
 
@@ -48,6 +55,8 @@ public:
     const std::string& nameOf(std::type_index type) const;
     // Sorted, for tools and error messages.
     std::vector<std::string> names() const;
+    // Operations by registered type name, for handlers bound in templates.
+    const OperationRegistry& operations() const { return m_operations; }
 
     TypeRegistry() = default;
     TypeRegistry(const TypeRegistry&) = delete;
@@ -65,6 +74,7 @@ private:
 
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> m_byName;
     std::unordered_map<std::type_index, std::string> m_byType;
+    OperationRegistry m_operations;
 };
 
 }  // namespace engine

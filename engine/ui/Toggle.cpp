@@ -51,7 +51,11 @@ void Toggle::set(bool on, bool notify)
         }
     }
     showGraphic();
-    if (notify && m_isOn == on) m_onValueChanged.invoke(m_isOn);
+    if (notify && m_isOn == on) {
+        Ref<Toggle> self(*this);
+        m_boundValueChanged.invoke(m_isOn);
+        if (self) m_onValueChanged.invoke(m_isOn);
+    }
 }
 
 void Toggle::showGraphic()
@@ -71,6 +75,7 @@ void Toggle::fields(FieldVisitor& v)
     v.field("isOn", m_isOn);
     v.field("group", m_group);
     v.field("graphic", m_graphic);
+    v.field("onValueChanged", m_boundValueChanged);
 }
 
 }  // namespace engine
