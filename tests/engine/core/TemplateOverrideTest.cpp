@@ -93,7 +93,11 @@ TEST_F(TemplateOverrideTest, ReferencesCrossNestedTemplatesBothWays)
 
     // Overrides inside an instance, written in the outer file, to outer objects.
     EXPECT_EQ(slot1->getComponent<TplStation>()->exit.get(), road);
-    EXPECT_EQ(slot1->find("Gate/Light")->getComponent<TplLink>()->target.get(), road);
+    auto* light = slot1->find("Gate/Light")->getComponent<TplLink>();
+    EXPECT_EQ(light->target.get(), road);
+    // A later override of the same list replaces the earlier one whole.
+    ASSERT_EQ(light->points.size(), 1u);
+    EXPECT_EQ(light->points[0].get(), slot1->findChild("Sign"));
     EXPECT_EQ(slot1->getComponent<TplStation>()->lanes[0].stop.get(), slot1->findChild("Sign"));
     EXPECT_EQ(slot1->findChild("Sign")->getComponent<TplLink>()->target.get(), slot1->findChild("Gate"));
 
