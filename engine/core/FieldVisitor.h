@@ -18,6 +18,13 @@
 namespace engine {
 
 class PersistentCallList;
+class FieldVisitor;
+
+// A plain struct held by value in a field: default-constructible, copyable, with a
+// fields(FieldVisitor&) member like a behaviour's. Behaviours themselves are not records.
+template <class R>
+concept Record = std::is_default_constructible_v<R> && std::is_copy_assignable_v<R> &&
+                 !std::is_base_of_v<Behaviour, R> && requires(R& r, FieldVisitor& v) { r.fields(v); };
 
 // A behaviour declares its serialised fields once, in fields(FieldVisitor&); the same
 // declaration reads a template (the visitor writes into the members) and writes one back
@@ -40,6 +47,9 @@ public:
     virtual void field(std::string_view name, std::vector<Vector3>& v) = 0;
     // Handlers bound in the template: [{"target": {"ref": path}, "type": T, "call": op, ...}].
     virtual void field(std::string_view name, PersistentCallList& v) = 0;
+    virtual void field(std::string_view name, std::vector<Vector2>& v) = 0;
+    virtual void field(std::string_view name, std::vector<Color>& v) = 0;
+    virtual void field(std::string_view name, std::vector<bool>& v) = 0;  // a packed vector: no bool& to its items
 
     // Enumerations are stored as their int value.
     template <class E>
@@ -49,6 +59,26 @@ public:
         int v = static_cast<int>(e);
         field(name, v);
         e = static_cast<E>(v);
+    }
+
+    // {"field": value, ...}: a record, any struct that declares its own fields the same way.
+    template <class R>
+        requires Record<R>
+    void field(std::string_view name, R& record)
+    {
+        recordField(name, RecordBinding{[&record](FieldVisitor& v) { record.fields(v); }});
+    }
+
+    // [{...}, {...}]: records held by value.
+    template <class R>
+        requires Record<R>
+    void field(std::string_view name, std::vector<R>& records)
+    {
+        RecordListBinding b;
+        b.size = records.size();
+        b.resize = [&records](std::size_t n) { records.assign(n, R{}); };
+        b.fields = [&records](std::size_t i, FieldVisitor& v) { records.at(i).fields(v); };
+        recordListField(name, b);
     }
 
     // {"ref": "relative/path"}: T is GameObject or a behaviour type, taken as the first
@@ -132,10 +162,20 @@ public:
         std::function<void(std::size_t)> resize;
         std::function<void(std::size_t, std::string, std::shared_ptr<const void>)> assign;
     };
+    struct RecordBinding {
+        std::function<void(FieldVisitor&)> fields;  // visits the record's fields with the given visitor
+    };
+    struct RecordListBinding {
+        std::size_t size = 0;
+        std::function<void(std::size_t)> resize;  // to n default records
+        std::function<void(std::size_t, FieldVisitor&)> fields;
+    };
     virtual void refField(std::string_view name, const RefBinding& binding) = 0;
     virtual void refListField(std::string_view name, const RefListBinding& binding) = 0;
     virtual void assetField(std::string_view name, const AssetBinding& binding) = 0;
     virtual void assetListField(std::string_view name, const AssetListBinding& binding) = 0;
+    virtual void recordField(std::string_view name, const RecordBinding& binding) = 0;
+    virtual void recordListField(std::string_view name, const RecordListBinding& binding) = 0;
 
 private:
     static GameObject* objectOf(GameObject* o) { return o; }

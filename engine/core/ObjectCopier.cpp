@@ -179,6 +179,16 @@ void ObjectCopier::assetListField(std::string_view name, const AssetListBinding&
     for (std::size_t i = 0; i < assets->size(); ++i) binding.assign(i, (*assets)[i].first, (*assets)[i].second);
 }
 
+void ObjectCopier::recordField(std::string_view, const RecordBinding& binding) { binding.fields(*this); }
+
+void ObjectCopier::recordListField(std::string_view name, const RecordListBinding& binding)
+{
+    std::size_t count = binding.size;
+    value(name, count);
+    if (m_pass == Pass::Write) binding.resize(count);
+    for (std::size_t i = 0; i < count; ++i) binding.fields(i, *this);
+}
+
 void ObjectCopier::field(std::string_view name, PersistentCallList& v)
 {
     value(name, v);

@@ -47,6 +47,9 @@ public:
     void field(std::string_view name, std::vector<float>& v) override { value(name, v); }
     void field(std::string_view name, std::vector<std::string>& v) override { value(name, v); }
     void field(std::string_view name, std::vector<Vector3>& v) override { value(name, v); }
+    void field(std::string_view name, std::vector<Vector2>& v) override { value(name, v); }
+    void field(std::string_view name, std::vector<Color>& v) override { value(name, v); }
+    void field(std::string_view name, std::vector<bool>& v) override { value(name, v); }
     void field(std::string_view name, PersistentCallList& v) override;
     using FieldVisitor::field;
 
@@ -54,6 +57,9 @@ public:
     void refListField(std::string_view name, const RefListBinding& binding) override;
     void assetField(std::string_view name, const AssetBinding& binding) override;
     void assetListField(std::string_view name, const AssetListBinding& binding) override;
+    // Records are visited field by field, so references inside them are remapped too.
+    void recordField(std::string_view name, const RecordBinding& binding) override;
+    void recordListField(std::string_view name, const RecordListBinding& binding) override;
 
 private:
     enum class Pass { Read, Write };

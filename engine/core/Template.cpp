@@ -1,9 +1,12 @@
 #include "engine/core/Template.h"
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateBuilder.h"
 #include "engine/core/TemplateParser.h"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -14,8 +17,19 @@ Template::Template(std::string name, std::string file) : m_name(std::move(name))
 std::shared_ptr<const Template> Template::parse(std::string_view json, std::string name, std::string file,
                                                 AssetBundleManager& assets, const AssetBundle* bundle)
 {
+    // Nested templates load while their outer template parses: count the chain, so a
+    // long chain of files cannot overflow the stack.
+    static thread_local int parsing = 0;
+    if (parsing >= kMaxDepth)
+        throw ContentError(file, fmt::format("templates nest deeper than {} levels", kMaxDepth));
     auto t = std::make_shared<Template>(std::move(name), std::move(file));
-    TemplateParser(*t, assets, bundle).parse(json);
+    {
+        ++parsing;
+        struct Leave {
+            ~Leave() { --parsing; }
+        } leave;
+        TemplateParser(*t, assets, bundle).parse(json);
+    }
 
     // A trial build on a scratch scene finds every type, field, asset and reference fault
     // now, so instantiating later cannot fail half-way for a reason in the file.

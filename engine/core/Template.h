@@ -37,6 +37,21 @@ public:
         std::optional<Vector3> rotation;  // euler degrees
         std::optional<Vector3> scale;
     };
+    struct Node;
+    // Values a nested instance gives one of its objects: the nested root (empty `path`) or
+    // an object below it. Unset values keep the nested template's own.
+    struct ObjectOverride {
+        std::string path;  // below the nested root, "a/b"; empty for the root itself
+        std::optional<std::string> name;
+        std::optional<std::string> tag;
+        std::optional<int> layer;
+        std::optional<bool> active;
+        TransformValues transform;
+        std::optional<nlohmann::json> rect;      // fields of the object's RectTransform
+        std::vector<BehaviourEntry> behaviours;  // fields of behaviours the object already has
+        std::vector<Node> children;              // added after the object's own children
+        std::string objectPath;                  // "Root/Instance/a/b" within this file, for messages
+    };
     struct Node {
         std::string name;
         std::string tag = "Untagged";
@@ -45,14 +60,17 @@ public:
         TransformValues transform;
         std::vector<BehaviourEntry> behaviours;  // a rect transform block comes first
         std::vector<Node> children;
-        // A nested template: only name, active, transform and rect transform fields may
-        // be overridden; unset overrides keep the nested template's own values.
+        // A nested template instance, with the overrides this file gives it.
         std::shared_ptr<const Template> nested;
-        std::optional<std::string> nameOverride;
-        std::optional<bool> activeOverride;
-        std::optional<nlohmann::json> rectOverride;
+        ObjectOverride instance;            // on the nested root
+        std::vector<ObjectOverride> inner;  // on objects below it, in file order
         std::string path;  // "Root/Child" within this file, for messages
     };
+
+    // Objects below one root, nested templates and their added children included; also the
+    // longest chain of templates nesting one another. Deeper content is refused, so no reader
+    // recurses without bound.
+    static constexpr int kMaxDepth = 100;
 
     // `file` names the text in messages; nested templates and assets named without a
     // bundle come from `bundle` (may be null), others through `assets`.

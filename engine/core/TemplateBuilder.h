@@ -33,20 +33,25 @@ public:
                       std::string_view rootSuffix = {});
 
 private:
+    // The nested instances a node is the root of, innermost first: their names, tags, layers,
+    // active flags and transforms apply as the root is created, the outer one winning.
     struct Override {
         const Template::Node* node;
-        const Template* file;
-        GameObject* fileRoot;  // null when the nested node is the root of its file
         const Override* outer;
     };
 
+    // `depth` counts objects from the root being built (1 for it).
     GameObject& buildNode(const Template& file, const Template::Node& node, GameObject* parent,
-                          GameObject* fileRoot, const Override* over);
+                          GameObject* fileRoot, const Override* over, int depth);
+    void applyOverrides(const Template& file, const Template::Node& node, GameObject& instance, GameObject& fileRoot,
+                        int depth);
+    void applyValues(const Template& file, const Template::ObjectOverride& over, GameObject& object,
+                     GameObject& fileRoot, int depth);
     void addBehaviours(const Template& file, const Template::Node& node, GameObject& object, GameObject& fileRoot);
-    void readFields(const Template& file, const nlohmann::json& values, const Template::Node& node,
+    void readFields(const Template& file, const nlohmann::json& values, const std::string& objectPath,
                     std::string_view type, Behaviour& behaviour, GameObject& fileRoot);
-    void applyRectOverride(const Override& over, GameObject& object);
-    void resolveReferences();
+    // The references written in the file whose instance is rooted at `fileRoot`; all when null.
+    void resolveReferences(const GameObject* fileRoot);
     std::shared_ptr<const void> resolveAsset(const Template& file, std::string_view kind, std::string_view reference);
 
     Scene& m_scene;

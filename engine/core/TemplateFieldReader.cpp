@@ -21,13 +21,21 @@ TemplateFieldReader::TemplateFieldReader(const nlohmann::json& values, Location 
 {
 }
 
+TemplateFieldReader::TemplateFieldReader(const TemplateFieldReader& outer, const nlohmann::json& values,
+                                         std::string prefix, std::string_view key)
+    : TemplateFieldReader(values, outer.m_at, outer.m_strict, outer.m_fileRoot, outer.m_resolveAsset, outer.m_pending)
+{
+    m_prefix = std::move(prefix);
+    m_key = std::string(key);
+}
+
 void TemplateFieldReader::finish() const
 {
     if (!m_strict) return;
     for (const auto& [key, value] : m_values.items()) {
         if (std::find(m_claimed.begin(), m_claimed.end(), key) == m_claimed.end())
             throw ContentError(*m_at.file, "object '" + *m_at.objectPath + "': behaviour '" + std::string(m_at.type) +
-                                               "' has no field '" + key + "'");
+                                               "' has no field '" + m_prefix + key + "'");
     }
 }
 
@@ -48,7 +56,7 @@ void TemplateFieldReader::fail(std::string_view name, const std::string& detail)
 void TemplateFieldReader::wrongType(std::string_view name, const char* expected, const nlohmann::json& got) const
 {
     throw ContentError(*m_at.file, "object '" + *m_at.objectPath + "': behaviour '" + std::string(m_at.type) +
-                                       "': field '" + std::string(name) + "' must be " + expected + ", not " +
+                                       "': field '" + qualified(name) + "' must be " + expected + ", not " +
                                        ContentJson::kindOf(got));
 }
 
@@ -118,6 +126,19 @@ void TemplateFieldReader::field(std::string_view name, std::vector<Vector3>& v)
     readList(name, v, ContentJson::toVector3, "an array of [x, y, z]");
 }
 
+void TemplateFieldReader::field(std::string_view name, std::vector<Vector2>& v)
+{
+    readList(name, v, ContentJson::toVector2, "an array of [x, y]");
+}
+void TemplateFieldReader::field(std::string_view name, std::vector<Color>& v)
+{
+    readList(name, v, ContentJson::toColor, "an array of colours");
+}
+void TemplateFieldReader::field(std::string_view name, std::vector<bool>& v)
+{
+    readList(name, v, ContentJson::toBool, "an array of true or false");
+}
+
 std::string_view TemplateFieldReader::refPath(std::string_view name, const nlohmann::json& j)
 {
     static constexpr const char* expected = "a reference {\"ref\": \"path\"} or null";
@@ -135,7 +156,8 @@ void TemplateFieldReader::refField(std::string_view name, const RefBinding& bind
         binding.assign(nullptr);
         return;
     }
-    m_pending.push_back({m_fileRoot, refPath(name, *j), binding.assign, binding.type, m_at, std::string(name)});
+    m_pending.push_back(
+        {m_fileRoot, refPath(name, *j), binding.assign, binding.type, m_at, qualified(name), keyOf(name)});
 }
 
 void TemplateFieldReader::refListField(std::string_view name, const RefListBinding& binding)
@@ -149,7 +171,7 @@ void TemplateFieldReader::refListField(std::string_view name, const RefListBindi
         const nlohmann::json& e = (*j)[i];
         if (e.is_null()) continue;
         m_pending.push_back({m_fileRoot, refPath(name, e), [assign, i](GameObject* o) { return (*assign)(i, o); },
-                             binding.type, m_at, std::string(name) + "[" + std::to_string(i) + "]"});
+                             binding.type, m_at, qualified(name) + "[" + std::to_string(i) + "]", keyOf(name)});
     }
 }
 
@@ -162,7 +184,7 @@ std::pair<std::string, std::shared_ptr<const void>> TemplateFieldReader::asset(s
     const std::string& reference = j.get_ref<const std::string&>();
     if (!AssetName::split(reference))
         throw ContentError(*m_at.file, "object '" + *m_at.objectPath + "': behaviour '" + std::string(m_at.type) +
-                                           "': field '" + std::string(name) + "' names '" + reference +
+                                           "': field '" + qualified(name) + "' names '" + reference +
                                            "', which is not a safe asset name");
     return {reference, m_resolveAsset(kind, reference)};
 }
@@ -265,7 +287,32 @@ void TemplateFieldReader::field(std::string_view name, PersistentCallList& v)
             }
             return false;
         };
-        m_pending.push_back({m_fileRoot, refPath(label, target), assign, op->owner, m_at, label});
+        m_pending.push_back({m_fileRoot, refPath(label, target), assign, op->owner, m_at, label, keyOf(name)});
+    }
+}
+
+void TemplateFieldReader::recordField(std::string_view name, const RecordBinding& binding)
+{
+    const nlohmann::json* j = find(name);
+    if (!j) return;
+    if (!j->is_object()) wrongType(name, "an object of fields", *j);
+    TemplateFieldReader record(*this, *j, qualified(name) + ".", keyOf(name));
+    binding.fields(record);
+    record.finish();
+}
+
+void TemplateFieldReader::recordListField(std::string_view name, const RecordListBinding& binding)
+{
+    const nlohmann::json* j = find(name);
+    if (!j) return;
+    if (!j->is_array()) wrongType(name, "an array of objects", *j);
+    for (const auto& e : *j)
+        if (!e.is_object()) wrongType(name, "an array of objects", e);
+    binding.resize(j->size());
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        TemplateFieldReader record(*this, (*j)[i], qualified(name) + "[" + std::to_string(i) + "].", keyOf(name));
+        binding.fields(i, record);
+        record.finish();
     }
 }
 

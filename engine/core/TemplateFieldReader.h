@@ -31,7 +31,9 @@ public:
         std::function<bool(GameObject*)> assign;
         const std::type_info* type = nullptr;
         Location at;
-        std::string field;
+        std::string field;         // as written in messages: "points[1]", "lanes[0].target"
+        std::string key;           // the behaviour's own field the reference is part of
+        Behaviour* owner = nullptr;  // set by the builder
     };
 
     // Strict readers also report keys no field claimed.
@@ -54,14 +56,24 @@ public:
     void field(std::string_view name, std::vector<std::string>& v) override;
     void field(std::string_view name, std::vector<Vector3>& v) override;
     void field(std::string_view name, PersistentCallList& v) override;
+    void field(std::string_view name, std::vector<Vector2>& v) override;
+    void field(std::string_view name, std::vector<Color>& v) override;
+    void field(std::string_view name, std::vector<bool>& v) override;
     using FieldVisitor::field;
 
     void refField(std::string_view name, const RefBinding& binding) override;
     void refListField(std::string_view name, const RefListBinding& binding) override;
     void assetField(std::string_view name, const AssetBinding& binding) override;
     void assetListField(std::string_view name, const AssetListBinding& binding) override;
+    void recordField(std::string_view name, const RecordBinding& binding) override;
+    void recordListField(std::string_view name, const RecordListBinding& binding) override;
 
 private:
+    // Reads one record of a field; `prefix` ("lanes[0].") qualifies the names in messages.
+    TemplateFieldReader(const TemplateFieldReader& outer, const nlohmann::json& values, std::string prefix,
+                        std::string_view key);
+    std::string qualified(std::string_view name) const { return m_prefix + std::string(name); }
+    std::string keyOf(std::string_view name) const { return m_key.empty() ? std::string(name) : m_key; }
     const nlohmann::json* find(std::string_view name);
     template <class T, class Convert>
     void read(std::string_view name, T& v, Convert convert, const char* expected);
@@ -82,6 +94,8 @@ private:
     const AssetResolver& m_resolveAsset;
     std::vector<PendingRef>& m_pending;
     std::vector<std::string> m_claimed;
+    std::string m_prefix;
+    std::string m_key;  // empty at the top level
 };
 
 }  // namespace engine

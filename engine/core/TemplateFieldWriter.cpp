@@ -30,19 +30,25 @@ void TemplateFieldWriter::field(std::string_view name, Color& v) { put(name, Con
 void TemplateFieldWriter::field(std::string_view name, Rect& v) { put(name, ContentJson::from(v)); }
 void TemplateFieldWriter::field(std::string_view name, std::vector<int>& v) { put(name, v); }
 
-void TemplateFieldWriter::field(std::string_view name, std::vector<float>& v)
+// Element by element through ContentJson, so floats keep their shortest form.
+template <class T>
+void TemplateFieldWriter::putList(std::string_view name, const std::vector<T>& v)
 {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (float f : v) a.push_back(nlohmann::ordered_json(ContentJson::from(f)));
+    for (const T& e : v) a.push_back(nlohmann::ordered_json(ContentJson::from(e)));
     put(name, std::move(a));
 }
 
+void TemplateFieldWriter::field(std::string_view name, std::vector<float>& v) { putList(name, v); }
 void TemplateFieldWriter::field(std::string_view name, std::vector<std::string>& v) { put(name, v); }
+void TemplateFieldWriter::field(std::string_view name, std::vector<Vector3>& v) { putList(name, v); }
+void TemplateFieldWriter::field(std::string_view name, std::vector<Vector2>& v) { putList(name, v); }
+void TemplateFieldWriter::field(std::string_view name, std::vector<Color>& v) { putList(name, v); }
 
-void TemplateFieldWriter::field(std::string_view name, std::vector<Vector3>& v)
+void TemplateFieldWriter::field(std::string_view name, std::vector<bool>& v)
 {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (Vector3 p : v) a.push_back(nlohmann::ordered_json(ContentJson::from(p)));
+    for (const bool b : v) a.push_back(b);
     put(name, std::move(a));
 }
 
@@ -103,6 +109,26 @@ void TemplateFieldWriter::assetListField(std::string_view name, const AssetListB
             a.push_back(nullptr);
         else
             a.push_back(assetName);
+    }
+    put(name, std::move(a));
+}
+
+void TemplateFieldWriter::recordField(std::string_view name, const RecordBinding& binding)
+{
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    TemplateFieldWriter writer(record, m_pathOf);
+    binding.fields(writer);
+    put(name, std::move(record));
+}
+
+void TemplateFieldWriter::recordListField(std::string_view name, const RecordListBinding& binding)
+{
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < binding.size; ++i) {
+        nlohmann::ordered_json record = nlohmann::ordered_json::object();
+        TemplateFieldWriter writer(record, m_pathOf);
+        binding.fields(i, writer);
+        a.push_back(std::move(record));
     }
     put(name, std::move(a));
 }

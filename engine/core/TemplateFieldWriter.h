@@ -32,14 +32,21 @@ public:
     void field(std::string_view name, std::vector<std::string>& v) override;
     void field(std::string_view name, std::vector<Vector3>& v) override;
     void field(std::string_view name, PersistentCallList& v) override;
+    void field(std::string_view name, std::vector<Vector2>& v) override;
+    void field(std::string_view name, std::vector<Color>& v) override;
+    void field(std::string_view name, std::vector<bool>& v) override;
     using FieldVisitor::field;
 
     void refField(std::string_view name, const RefBinding& binding) override;
     void refListField(std::string_view name, const RefListBinding& binding) override;
     void assetField(std::string_view name, const AssetBinding& binding) override;
     void assetListField(std::string_view name, const AssetListBinding& binding) override;
+    void recordField(std::string_view name, const RecordBinding& binding) override;
+    void recordListField(std::string_view name, const RecordListBinding& binding) override;
 
 private:
+    template <class T>
+    void putList(std::string_view name, const std::vector<T>& v);
     nlohmann::ordered_json ref(std::string_view name, GameObject* target) const;
     void put(std::string_view name, nlohmann::ordered_json value);
 

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +23,15 @@ private:
     Template::Node parseNode(const nlohmann::json& j, const std::string& parentPath);
     void parseNested(const nlohmann::json& j, Template::Node& node, const std::string& parentPath);
     void parsePlain(const nlohmann::json& j, Template::Node& node, const std::string& parentPath);
+    // The keys an override may give; `j` is the nested instance or an entry of its "overrides".
+    void parseOverride(const nlohmann::json& j, Template::ObjectOverride& over);
+    std::vector<Template::Node> parseChildren(const nlohmann::json& j, const std::string& path);
     Template::TransformValues parseTransform(const nlohmann::json& j, const std::string& path) const;
-    void parseBehaviours(const nlohmann::json& j, Template::Node& node) const;
+    void parseBehaviours(const nlohmann::json& j, const std::string& path,
+                         std::vector<Template::BehaviourEntry>& out) const;
+    std::optional<int> optionalInt(const nlohmann::json& j, std::string_view key, const std::string& path) const;
+    std::optional<bool> optionalBool(const nlohmann::json& j, std::string_view key, const std::string& path) const;
+    std::optional<nlohmann::json> optionalRect(const nlohmann::json& j, const std::string& path) const;
     std::string requireString(const nlohmann::json& j, std::string_view key, const std::string& path) const;
     [[noreturn]] void fail(const std::string& path, const std::string& detail) const;
 

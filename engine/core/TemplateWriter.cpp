@@ -1,8 +1,10 @@
 #include "engine/core/TemplateWriter.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateFieldWriter.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/TypeRegistry.h"
@@ -59,8 +61,13 @@ ojson transformJson(const Transform& t)
     return out;
 }
 
-ojson objectJson(const GameObject& o, const TemplateFieldWriter::PathOf& pathOf)
+ojson objectJson(const GameObject& o, const TemplateFieldWriter::PathOf& pathOf, int depth)
 {
+    // A tree built in code can nest deeper than any template may; it could not be read back.
+    if (depth > Template::kMaxDepth)
+        throw ContentError(o.name(), fmt::format("objects nest deeper than {} levels below the written root; a "
+                                                 "template cannot hold them",
+                                                 Template::kMaxDepth));
     ojson out = ojson::object();
     out["name"] = o.name();
     if (o.tag() != "Untagged") out["tag"] = o.tag();
@@ -91,7 +98,7 @@ ojson objectJson(const GameObject& o, const TemplateFieldWriter::PathOf& pathOf)
 
     if (o.childCount() > 0) {
         ojson children = ojson::array();
-        for (std::size_t i = 0; i < o.childCount(); ++i) children.push_back(objectJson(*o.child(i), pathOf));
+        for (std::size_t i = 0; i < o.childCount(); ++i) children.push_back(objectJson(*o.child(i), pathOf, depth + 1));
         out["children"] = std::move(children);
     }
     return out;
@@ -102,7 +109,7 @@ ojson objectJson(const GameObject& o, const TemplateFieldWriter::PathOf& pathOf)
 nlohmann::ordered_json TemplateWriter::write(const GameObject& root)
 {
     const TemplateFieldWriter::PathOf pathOf = [&root](const GameObject& target) { return pathBelow(root, target); };
-    return objectJson(root, pathOf);
+    return objectJson(root, pathOf, 1);
 }
 
 std::string TemplateWriter::toText(const GameObject& root) { return write(root).dump(2) + "\n"; }

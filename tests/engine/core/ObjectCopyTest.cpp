@@ -195,6 +195,30 @@ TEST_F(ObjectCopyTest, FailedCopyLeavesNothingBehind)
 
 class Unlisted : public Behaviour {};
 
+TEST_F(ObjectCopyTest, RecordsAreCopiedWithTheirReferencesRemapped)
+{
+    GameObject& original = scene().createObject("Station");
+    GameObject& stop = scene().createObject("Stop", &original);
+    GameObject& outside = scene().createObject("Outside");
+    auto& station = original.addComponent<TplStation>();
+    station.lanes.resize(2);
+    station.lanes[0].speed = 3.f;
+    station.lanes[0].stop = &stop;
+    station.lanes[0].open = {true, false, true};
+    station.lanes[1].label = "far";
+    station.lanes[1].stop = &outside;
+
+    GameObject& copy = scene().instantiate(original);
+    const auto* copied = copy.getComponent<TplStation>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->lanes.size(), 2u);
+    EXPECT_EQ(copied->lanes[0].speed, 3.f);
+    EXPECT_EQ(copied->lanes[0].open, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(copied->lanes[0].stop.get(), copy.findChild("Stop"));
+    EXPECT_EQ(copied->lanes[1].label, "far");
+    EXPECT_EQ(copied->lanes[1].stop.get(), &outside);
+}
+
 TEST_F(ObjectCopyTest, UnregisteredBehaviourIsLeftOutWithAWarning)
 {
     GameObject& original = scene().createObject("Odd");

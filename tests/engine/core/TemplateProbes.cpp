@@ -11,6 +11,8 @@ void registerProbes()
     r.add<TplLink>("TplLink");
     r.add<TplAssets>("TplAssets");
     r.add<TplFlaky>("TplFlaky");
+    r.add<TplKinds>("TplKinds");
+    r.add<TplStation>("TplStation");
 }
 
 }  // namespace templatetest

@@ -129,6 +129,70 @@ protected:
     void awake() override { wakes().push_back({gameObject().name(), {}, false}); }
 };
 
+// Records: plain structs with their own fields, held by value.
+struct TplLane {
+    float speed = 1.f;
+    std::string label;
+    Ref<GameObject> stop;
+    std::vector<bool> open;
+
+    void fields(FieldVisitor& v)
+    {
+        v.field("speed", speed);
+        v.field("label", label);
+        v.field("stop", stop);
+        v.field("open", open);
+    }
+};
+
+struct TplGate {
+    Vector2 size;
+    TplLane lane;
+
+    void fields(FieldVisitor& v)
+    {
+        v.field("size", size);
+        v.field("lane", lane);
+    }
+};
+
+class TplKinds : public Behaviour {
+public:
+    std::vector<Vector2> corners;
+    std::vector<Color> lights;
+    std::vector<bool> switches;
+    TplGate gate;
+    std::vector<TplLane> lanes;
+
+    void fields(FieldVisitor& v) override
+    {
+        v.field("corners", corners);
+        v.field("lights", lights);
+        v.field("switches", switches);
+        v.field("gate", gate);
+        v.field("lanes", lanes);
+    }
+};
+
+// A slot on a map, placed many times with values per instance.
+class TplStation : public Behaviour {
+public:
+    int m_CarType = 0;
+    float offsetX = 0.f;
+    Vector3 transMovePos;
+    Ref<GameObject> exit;
+    std::vector<TplLane> lanes;
+
+    void fields(FieldVisitor& v) override
+    {
+        v.field("m_CarType", m_CarType);
+        v.field("offsetX", offsetX);
+        v.field("transMovePos", transMovePos);
+        v.field("exit", exit);
+        v.field("lanes", lanes);
+    }
+};
+
 void registerProbes();
 
 }  // namespace templatetest

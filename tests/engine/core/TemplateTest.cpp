@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"reftype", {"field 'probe'", "'Plain', which has no TplProbe"}},
         BadTemplate{"unsafenested", {"'../shapes/wheel' is not a safe asset name"}},
         BadTemplate{"missingnested", {"nested template 'shapes/nothing' not found"}},
-        BadTemplate{"nestedkey", {"cannot override 'tag'"}},
+        BadTemplate{"nestedkey", {"cannot override 'layr'"}},
         BadTemplate{"unsafeasset", {"field 'icon'", "not a safe asset name"}}),
     [](const ::testing::TestParamInfo<BadTemplate>& p) { return std::string(p.param.name); });
 
