@@ -43,12 +43,17 @@ void stretchOverParent(engine::GameObject& object)
 
 }  // namespace
 
-GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
+void GameLauncher::RegisterGameTypes()
 {
     for (engine::TypeRegistry::Registrar registrar :
          {&registerUiFrameworkTypes, &registerSceneFrameworkTypes, &registerAudioFrameworkTypes,
           &registerLocalizationFrameworkTypes, &registerSdkFrameworkTypes, &registerClientTypes})
         engine::TypeRegistry::addRegistrar(registrar);
+}
+
+GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
+{
+    RegisterGameTypes();
 
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     m_mapHost = mapHost ? mapHost : &m_nullHost;

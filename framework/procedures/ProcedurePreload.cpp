@@ -53,7 +53,8 @@ void ProcedurePreload::OnUpdate(engine::ProcedureMachine& machine, float, float)
     if (!m_DataPrepared) {
         m_DataPrepared = true;
         if (!DataManager::Instance().Init(GameEntry::DataTable->Store())) {
-            m_Failures.push_back("GameData: a configuration record failed to load");
+            // Each line names the file and what is wrong with it.
+            for (const std::string& error : DataManager::Instance().LoadErrors()) m_Failures.push_back(error);
             MyDebug::LogError("start-up stopped: a GameData file failed to load");
         }
     }

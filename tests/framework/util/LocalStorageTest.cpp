@@ -1,6 +1,7 @@
 #include "framework/util/ServicesHarness.h"
 
 #include "engine/platform/LogCapture.h"
+#include "framework/util/Crypto.h"
 #include "framework/util/LocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,8 @@ TEST_F(LocalStorageTest, AFileThatIsNotOursIsReportedAndLeftAsItIs)
         {"Base64 of plain text", "eyJkYXRhIjo1fQ=="},  // {"data":5} without the cipher
         {"cipher text cut short", otherCipher.substr(0, otherCipher.size() - 4)},
         {"one byte changed", broken},
+        // Ours, but the JSON library refuses the number.
+        {"our cipher, a number out of range", GF::GFUtil::Crypto::ToBase64(GF::GFUtil::Crypto::Encrypt(R"({"data":1e999,"Level":1e999})"))},
         // An int asked for as a string; a record reads members it knows and there are none.
         {"our cipher, another kind", otherCipher, false},
     };
