@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -269,6 +272,9 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "baseasset/Sign.template.json: line 3, column"},
         {"sprite names nothing", {{"AssetBundle/Android/baseasset/Sign.template.json", "baseasset/Dot", "baseasset/Nothing"}},
          "baseasset/Sign.template.json: sprite 'baseasset/Nothing' not found"},
+        {"bundle named by a template missing",
+         {{"AssetBundle/Android/baseasset/Sign.template.json", "baseasset/Dot", "icons/Dot"}},
+         "baseasset/Sign.template.json: asset bundle 'icons' not found"},
         {"broken material", {{"AssetBundle/Android/baseasset/Glass.material.json", "[0.8, 0.9, 1, 0.6]", "[0.8, 0.9]"}},
          "baseasset/Glass.material.json: "},
     };
@@ -282,6 +288,22 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
         for (const std::string& line : lines) all += "\n  " + line;
         EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
     }
+}
+
+TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
+{
+    // A folder where a file should be once made the tool abort instead of report.
+    const BrokenCopy copy({"folder in place of a data file", {Folder("GameData/Config.json")}, ""});
+    const std::string command = std::string(DS_BINARY_DIR "/validate ") + copy.Root().string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) output += chunk.data();
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("GameData/Config.json: cannot read the file"), std::string::npos) << output;
 }
 
 }  // namespace

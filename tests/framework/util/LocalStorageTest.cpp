@@ -212,3 +212,36 @@ TEST(LocalStorageShipped, AKeySettingOfTheWrongLengthIsAnErrorWithoutTheKey)
     }
     std::filesystem::remove_all(content);
 }
+
+TEST(LocalStorageShipped, AMissingOrUnprintableKeySettingIsAnErrorNamingTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* setting;  // null: no key file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "LocalStore.key is missing"},
+        {"not printable", "0123456789abcdef0123456789abcd\x01" "f", "LocalStore.key must be printable ASCII"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path content = std::filesystem::temp_directory_path() / "svctest-bad-key";
+        std::filesystem::create_directories(content / "Assets/GameMain/Configs");
+        if (c.setting) ServicesHarness::writeFile(content / "Assets/GameMain/Configs/LocalStore.key", c.setting);
+        {
+            ServicesHarness game(content);
+            try {
+                Store::SetItem("Probe", 1);
+                ADD_FAILURE() << "an unusable key was used";
+            } catch (const GF::LocalStorageError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+                if (c.setting) {
+                    EXPECT_EQ(std::string(e.what()).find(c.setting), std::string::npos);
+                }
+            }
+            EXPECT_FALSE(std::filesystem::exists(game.saveFolder() / "ls_Probe.json"));
+        }
+        std::filesystem::remove_all(content);
+    }
+}
