@@ -64,10 +64,16 @@ void AssetBundleCheck::CheckBundle(engine::AssetBundleManager& manager, const st
                     e.line() > 0 ? "line " + std::to_string(e.line()) + ", column " + std::to_string(e.column()) : "";
                 Add(e.file(), location, e.detail());
             }
-            const std::string prefix = file.string() + ": ";
+            // A line that starts with a file of the bundles (a nested template's, say) is that
+            // file's problem; anything else belongs to the asset being loaded.
+            const std::string bundleRoot = manager.root().string();
             for (const auto& [level, line] : log.lines()) {
                 if (level != engine::LogLevel::Warning && level != engine::LogLevel::Error) continue;
-                Add(file, "", line.starts_with(prefix) ? line.substr(prefix.size()) : line);
+                const std::size_t split = line.starts_with(bundleRoot) ? line.find(": ") : std::string::npos;
+                if (split == std::string::npos)
+                    Add(file, "", line);
+                else
+                    Add(line.substr(0, split), "", line.substr(split + 2));
             }
         }
     }
