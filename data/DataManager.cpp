@@ -53,19 +53,24 @@ int Draw(std::size_t count)
 }
 
 template <class T>
-bool ReadList(std::string_view file, std::vector<T>& list)
+bool ReadObject(std::string_view file, T& record, std::vector<std::string>& errors)
 {
-    std::optional<Serialization<T>> read = GameDataFile::Read<Serialization<T>>(file);
-    list = read ? std::move(read->Data) : std::vector<T>{};
+    std::string error;
+    std::optional<T> read = GameDataFile::Read<T>(file, &error);
+    record = read ? std::move(*read) : T{};
+    if (!read) {
+        errors.push_back(std::move(error));
+    }
     return read.has_value();
 }
 
 template <class T>
-bool ReadObject(std::string_view file, T& record)
+bool ReadList(std::string_view file, std::vector<T>& list, std::vector<std::string>& errors)
 {
-    std::optional<T> read = GameDataFile::Read<T>(file);
-    record = read ? std::move(*read) : T{};
-    return read.has_value();
+    Serialization<T> read;
+    const bool ok = ReadObject(file, read, errors);
+    list = std::move(read.Data);
+    return ok;
 }
 
 // A saved value that does not parse is treated as absent; the log says so.
@@ -148,16 +153,17 @@ bool DataManager::Init(const engine::DataTableStore& tables)
 {
     BuildTaskLists(tables);
 
-    bool ok = ReadObject(ContentFiles::FindEvent, findDatas);
-    ok &= ReadList(ContentFiles::ToastData, toastDatas);
-    ok &= ReadList(ContentFiles::Daily, dailyDatas);
-    ok &= ReadList(ContentFiles::NormalEvent, normalEventDatas);
-    ok &= ReadList(ContentFiles::NpcEvent, npcEventDatas);
-    ok &= ReadList(ContentFiles::PickEvent, pickEventDatas);
-    ok &= ReadList(ContentFiles::AdsParameter, adsParameters);
-    ok &= ReadList(ContentFiles::LocalNotificationData, localNotificationDatas);
-    ok &= ReadObject(ContentFiles::DicName, dicName);
-    ok &= ReadObject(ContentFiles::Config, config);
+    m_loadErrors.clear();
+    bool ok = ReadObject(ContentFiles::FindEvent, findDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::ToastData, toastDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::Daily, dailyDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::NormalEvent, normalEventDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::NpcEvent, npcEventDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::PickEvent, pickEventDatas, m_loadErrors);
+    ok &= ReadList(ContentFiles::AdsParameter, adsParameters, m_loadErrors);
+    ok &= ReadList(ContentFiles::LocalNotificationData, localNotificationDatas, m_loadErrors);
+    ok &= ReadObject(ContentFiles::DicName, dicName, m_loadErrors);
+    ok &= ReadObject(ContentFiles::Config, config, m_loadErrors);
 
     LoadDicNames();
     RestoreTaskProgress();
@@ -359,7 +365,8 @@ std::optional<FindEventData> DataManager::DrawnFindEvent(FindEventData data) con
 
 AdsBox DataManager::GetAdsBox()
 {
-    ReadObject(ContentFiles::AdsBox, adsBoxGroup);
+    std::vector<std::string> errors;  // logged by the reader already
+    ReadObject(ContentFiles::AdsBox, adsBoxGroup, errors);
     if (adsBoxGroup.Group.empty()) {
         engine::Log::error("GameData/AdsBox.json holds no mail box");
         return AdsBox{};

@@ -48,6 +48,8 @@ public:
     // progress. A file that cannot be read or parsed leaves its record empty with its defaults
     // and logs an error naming the file; the result is false when that happened to any file.
     bool Init(const engine::DataTableStore& tables);
+    // One line per file the last Init could not use: "GameData/Config.json: cannot read the file".
+    const std::vector<std::string>& LoadErrors() const { return m_loadErrors; }
     // On every map entry, after the map index is set.
     void ChangeScene();
 
@@ -112,6 +114,7 @@ private:
     bool IsBuilt(const std::string& building) const;
 
     const IDataManagerHost* m_host = nullptr;
+    std::vector<std::string> m_loadErrors;
     DailyData m_noDaily;
     TaskData m_noTask;
     BigTaskData m_noBigTask;

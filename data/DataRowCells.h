@@ -4,6 +4,7 @@
 #include "engine/app/DataRowError.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,16 @@ namespace GF {
 // engine::DataRowError naming the cell and the property, so the table's error can point at it.
 class DataRowCells {
 public:
+    // Every cell must be UTF-8: a text that is not would reach the screen as garbage.
     explicit DataRowCells(std::string_view dataRowString)
         : m_cells(DataTableExtension::SplitDataRow(dataRowString))
     {
+        for (std::size_t i = 0; i < m_cells.size(); ++i) {
+            if (const std::optional<std::size_t> at = DataTableExtension::InvalidUtf8At(m_cells[i])) {
+                throw engine::DataRowError(static_cast<int>(i),
+                                           "not UTF-8 text at character " + std::to_string(*at));
+            }
+        }
     }
 
     std::size_t Size() const { return m_cells.size(); }

@@ -122,6 +122,49 @@ std::string DataTableExtension::ParseString(std::string_view value)
     return std::string(value);
 }
 
+std::optional<std::size_t> DataTableExtension::InvalidUtf8At(std::string_view value)
+{
+    std::size_t character = 1;
+    for (std::size_t i = 0; i < value.size(); ++character) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(value[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07u;
+        } else {
+            return character;
+        }
+        if (i + length > value.size()) {
+            return character;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) {
+                return character;
+            }
+            code = (code << 6) | (byte(i + k) & 0x3Fu);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not text.
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return character;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
 std::vector<int> DataTableExtension::ParseList_int(std::string_view value)
 {
     std::vector<int> result;

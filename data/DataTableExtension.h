@@ -5,6 +5,8 @@
 #include "data/StaffBuff.h"
 #include "engine/core/Math.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,8 @@ public:
     // Float with "." as decimal point; blanks around it are accepted, nothing else.
     static float ParseFloat(std::string_view value);
     static std::string ParseString(std::string_view value);
+    // The 1-based character at which value stops being UTF-8; nullopt when it all is.
+    static std::optional<std::size_t> InvalidUtf8At(std::string_view value);
 
     static std::vector<int> ParseList_int(std::string_view value);
     static std::vector<float> ParseList_float(std::string_view value);

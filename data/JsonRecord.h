@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/JsonRecordError.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -29,13 +30,18 @@ public:
     template <class T>
     static std::optional<T> Parse(std::string_view text, std::string* error = nullptr)
     {
+        Json json;
         try {
-            const Json json = Json::parse(text.begin(), text.end());
+            json = Json::parse(text.begin(), text.end());
+        } catch (const Json::exception& e) {
+            // Syntax or a number out of range ("1e999"): either way the place is named.
+            SetError(error, ParseErrorText(text, e));
+            return std::nullopt;
+        }
+        try {
             T value{};
             Read(json, value, "");
             return value;
-        } catch (const Json::parse_error& e) {
-            SetError(error, ParseErrorText(e));
         } catch (const JsonRecordError& e) {
             SetError(error, e.what());
         } catch (const Json::exception& e) {
@@ -192,14 +198,13 @@ private:
         return result;
     }
 
-    // nlohmann's own text names the line and column; only its exception id is dropped.
-    static std::string ParseErrorText(const Json::parse_error& e)
+    static std::string ParseErrorText(std::string_view text, const Json::exception& e)
     {
-        std::string what = e.what();
-        if (const std::size_t cut = what.find("] "); cut != std::string::npos) {
-            what.erase(0, cut + 2);
+        if (const std::optional<engine::ContentJson::Fault> fault = engine::ContentJson::findFault(text)) {
+            return "parse error at line " + std::to_string(fault->line) + ", column " + std::to_string(fault->column) +
+                   ": " + fault->reason;
         }
-        return what;
+        return e.what();
     }
 
     static void SetError(std::string* error, std::string message)

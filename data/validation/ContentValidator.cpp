@@ -1,6 +1,7 @@
 #include "data/validation/ContentValidator.h"
 
 #include "data/DRLocalization.h"
+#include "data/validation/AssetBundleCheck.h"
 #include "data/validation/GameDataRules.h"
 #include "data/validation/LoadedContent.h"
 #include "data/validation/SchoolMaps.h"
@@ -21,6 +22,7 @@ const ContentProblems& ContentValidator::Run()
     const TextIdCheck texts(content.Table<DRLocalization>(), m_problems);
     TableRules(content, maps, texts, m_problems).CheckAll();
     GameDataRules(content, maps, texts, m_problems).CheckAll();
+    m_bundleCount = AssetBundleCheck(m_root, m_problems).CheckAll();
     NoteMapTrees();
     return m_problems;
 }
@@ -41,7 +43,8 @@ std::string ContentValidator::Summary() const
 {
     const std::size_t count = m_problems.Problems().size();
     if (count == 0) {
-        return "validate: " + m_root.string() + ": no problems (configuration, 14 tables, 11 data files)";
+        return "validate: " + m_root.string() + ": no problems (configuration, key setting, 14 tables, 11 data files, " +
+               std::to_string(m_bundleCount) + (m_bundleCount == 1 ? " asset bundle)" : " asset bundles)");
     }
     return "validate: " + m_root.string() + ": " + std::to_string(count) + (count == 1 ? " problem" : " problems");
 }

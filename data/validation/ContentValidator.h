@@ -8,8 +8,9 @@
 namespace GF {
 
 // Checks a content folder for what the game relies on without testing it: every table and
-// data file parses through the game's own readers, ids are gapless, names refer to each other,
-// texts exist in all three languages, and amounts fit the rules tuned to them.
+// data file parses through the game's own readers, every asset of every bundle loads as the
+// game loads it, ids are gapless, names refer to each other, texts exist in all three
+// languages, and amounts fit the rules tuned to them.
 class ContentValidator {
 public:
     explicit ContentValidator(std::filesystem::path contentRoot);
@@ -24,6 +25,7 @@ private:
 
     std::filesystem::path m_root;
     ContentProblems m_problems;
+    int m_bundleCount = 0;
 };
 
 }  // namespace GF

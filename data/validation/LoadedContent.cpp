@@ -6,6 +6,7 @@
 #include "data/Serialization.h"
 #include "engine/app/ConfigComponent.h"
 #include "engine/platform/TextFile.h"
+#include "framework/util/Crypto.h"
 
 
 namespace GF {
@@ -27,6 +28,7 @@ LoadedContent::LoadedContent(std::filesystem::path contentRoot, ContentProblems&
 {
     DataTableExtension::RegisterDataRows(m_registry);
     LoadConfig(problems);
+    CheckKeySetting(problems);
     LoadTables(problems);
     LoadGameData(problems);
 }
@@ -51,6 +53,15 @@ void LoadedContent::LoadConfig(ContentProblems& problems)
     }
 }
 
+void LoadedContent::CheckKeySetting(ContentProblems& problems) const
+{
+    // The local store cannot read or write a save without it.
+    const std::string asset(GFUtil::Crypto::KeyFile);
+    if (const std::optional<std::string> fault = GFUtil::Crypto::KeySettingFault(ReadText(asset))) {
+        problems.Add(asset, "", "the local store's key setting " + *fault);
+    }
+}
+
 void LoadedContent::LoadTables(ContentProblems& problems)
 {
     std::string lastError;
@@ -65,6 +76,13 @@ void LoadedContent::LoadTables(ContentProblems& problems)
         const std::string asset = ContentFiles::TableAsset(name);
         DataTableExtension::LoadDataTable(m_store, name, asset, nullptr);
         if (loaded) {
+            // Every table is asked for rows; an empty one fails later, far from its file.
+            const auto* rowType =
+                m_registry.Find(std::string(DataTableExtension::DataRowClassPrefixName) + std::string(name));
+            const engine::DataTableBase* table = rowType ? m_store.GetDataTable(rowType->type) : nullptr;
+            if (table != nullptr && table->Count() == 0) {
+                problems.Add(asset, "", "the table holds no rows");
+            }
             continue;
         }
         const std::string detail = WithoutAssetName(lastError, asset);

@@ -57,6 +57,7 @@ public:
 
 private:
     void LoadConfig(ContentProblems& problems);
+    void CheckKeySetting(ContentProblems& problems) const;
     void LoadTables(ContentProblems& problems);
     void LoadGameData(ContentProblems& problems);
     template <class T>

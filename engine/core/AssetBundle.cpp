@@ -47,6 +47,13 @@ std::string_view AssetBundle::fileSuffix(std::string_view kind)
     return {};
 }
 
+std::vector<std::string_view> AssetBundle::kinds()
+{
+    std::vector<std::string_view> all;
+    for (const KindSuffix& k : kSuffixes) all.push_back(k.kind);
+    return all;
+}
+
 AssetBundle::AssetBundle(AssetBundleManager& manager, std::string name, std::filesystem::path folder)
     : m_manager(manager), m_name(std::move(name)), m_folder(std::move(folder))
 {

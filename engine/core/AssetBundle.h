@@ -40,6 +40,8 @@ public:
 
     // The file suffix of a kind; empty for a kind bundles do not hold.
     static std::string_view fileSuffix(std::string_view kind);
+    // Every kind a bundle holds, in a fixed order.
+    static std::vector<std::string_view> kinds();
 
 private:
     std::shared_ptr<const void> read(std::string_view kind, const std::string& assetName);

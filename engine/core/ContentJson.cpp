@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentError.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -46,26 +47,68 @@ nlohmann::json ContentJson::parse(std::string_view text, const std::string& file
 {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte counts the characters read, the offending one included.
-        const std::size_t at = e.byte == 0 ? 0 : std::min<std::size_t>(e.byte - 1, text.size());
-        int line = 1;
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < at; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-        }
-        // Columns count characters as an editor shows them, not UTF-8 bytes (names are Chinese).
-        int column = 1;
-        for (std::size_t i = lineStart; i < at; ++i)
-            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-        std::string what = e.what();
-        // Keep the parser's reason, drop its own position prefix.
-        if (auto pos = what.find(": syntax error"); pos != std::string::npos) what = what.substr(pos + 2);
-        throw ContentError(file, "malformed JSON: " + what, line, column);
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number out of range ("1e999") is refused by the library too.
+        if (const std::optional<Fault> fault = findFault(text))
+            throw ContentError(file, "malformed JSON: " + fault->reason, fault->line, fault->column);
+        throw ContentError(file, std::string("malformed JSON: ") + e.what());
     }
+}
+
+std::optional<ContentJson::Fault> ContentJson::findFault(std::string_view text)
+{
+    // A reader that keeps nothing and only notes where the library gives up; the library's own
+    // exceptions carry no position for faults other than syntax.
+    struct Locator final : nlohmann::json_sax<nlohmann::json> {
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& e) override
+        {
+            at = position;
+            what = e.what();
+            failed = true;
+            return false;
+        }
+        std::size_t at = 0;
+        std::string what;
+        bool failed = false;
+    } locator;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &locator);
+    if (!locator.failed) return std::nullopt;
+
+    // The position counts the characters read, the offending one included.
+    const std::size_t at = locator.at == 0 ? 0 : std::min<std::size_t>(locator.at - 1, text.size());
+    Fault fault;
+    fault.line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++fault.line;
+            lineStart = i + 1;
+        }
+    }
+    // Columns count characters as an editor shows them, not UTF-8 bytes (names are Chinese).
+    fault.column = 1;
+    for (std::size_t i = lineStart; i < at; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++fault.column;
+    // Keep the library's reason, drop its exception id and its own position prefix.
+    std::string what = std::move(locator.what);
+    if (auto pos = what.find(": syntax error"); pos != std::string::npos)
+        what = what.substr(pos + 2);
+    else if (auto id = what.find("] "); id != std::string::npos)
+        what = what.substr(id + 2);
+    fault.reason = std::move(what);
+    return fault;
 }
 
 std::optional<bool> ContentJson::toBool(const nlohmann::json& j)

@@ -15,8 +15,17 @@ namespace engine {
 // "#rrggbbaa", floats written in their shortest form so files stay diffable.
 class ContentJson {
 public:
+    // Where and why text is not usable JSON: a syntax fault or a number out of range.
+    struct Fault {
+        int line = 0;
+        int column = 0;  // characters, not bytes
+        std::string reason;
+    };
+
     // Throws ContentError naming the file, line and column of the first fault.
     static nlohmann::json parse(std::string_view text, const std::string& file);
+    // The first fault of text as JSON; nullopt when it reads.
+    static std::optional<Fault> findFault(std::string_view text);
 
     // Readers give nullopt when the value has the wrong shape.
     static std::optional<bool> toBool(const nlohmann::json& j);

@@ -9,7 +9,8 @@ namespace engine {
 // Whole-file reads, bytes as they are.
 class TextFile {
 public:
-    // nullopt when the file cannot be opened or a read fails part-way.
+    // nullopt when the file cannot be opened, is a directory, or a read fails part-way;
+    // never throws for what is on disk.
     static std::optional<std::string> read(const std::filesystem::path& file);
 };
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kBaseAsset = "baseasset";
+constexpr std::string_view kBaseAsset = AssetManager::BaseAsset;
 
 std::unique_ptr<AssetManager>& instanceSlot()
 {

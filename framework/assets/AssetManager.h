@@ -17,6 +17,9 @@ class AssetBundleManager;
 // that could step out of the bundle folder is refused by the engine before a path is built.
 class AssetManager {
 public:
+    // Opened before any other bundle; the game cannot load an asset without it.
+    static constexpr std::string_view BaseAsset = "baseasset";
+
     // The one manager, made on first use.
     static AssetManager& Instance();
 

@@ -1,6 +1,7 @@
 #include "framework/client/MyClient.h"
 
 #include "data/DRLocalization.h"
+#include "data/DataTableExtension.h"
 #include "engine/app/DataTableComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
@@ -21,6 +22,7 @@
 #include <exception>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <locale>
 
 namespace {
@@ -32,13 +34,6 @@ bool networkReachable() { return engine::Platform::current().device().networkRea
 // 9999-12-31 23:59:59.9999999, the last moment a stored tick count can name.
 constexpr int64_t kLastTick = 3'652'059 * engine::DateTime::TicksPerDay - 1;
 constexpr double kOneMillisecondInDays = 1.0 / 86'400'000.0;
-
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -189,21 +184,21 @@ void MyClient::InitLocalization()
 
 std::string MyClient::GetLocalization(std::string_view id) const
 {
-    const std::string_view digits = trimBlanks(id);
+    // The table's own integer rule: blanks around it and one sign at most ("+-12" is no id).
     int number = 0;
-    std::string_view unsignedDigits = digits;
-    if (!unsignedDigits.empty() && unsignedDigits.front() == '+') unsignedDigits.remove_prefix(1);
-    const char* end = unsignedDigits.data() + unsignedDigits.size();
-    auto [ptr, ec] = std::from_chars(unsignedDigits.data(), end, number);
-    if (unsignedDigits.empty() || ec != std::errc() || ptr != end) {
+    try {
+        number = GF::DataTableExtension::ParseInt(id);
+    } catch (const std::invalid_argument& e) {
         MyDebug::LogError("参数不是ID:" + std::string(id));
-        return ec == std::errc::result_out_of_range ? "text id out of range" : "text id is not a number";
+        return e.what();
     }
     const GF::DRLocalization* row = nullptr;
     if (engine::DataTableComponent* tables = GF::GameEntry::DataTable.get())
         if (auto* table = tables->GetDataTable<GF::DRLocalization>()) row = table->GetDataRow(number);
     if (!row) {
-        MyDebug::LogError("不存在编号为" + std::string(id) + "的多语言配置");
+        // Once per id: a screen asks again every time it refreshes.
+        if (m_reportedMissingIds.insert(number).second)
+            MyDebug::LogError("不存在编号为" + std::string(id) + "的多语言配置");
         return {};
     }
     const std::string& text = language == SystemLanguage::ChineseSimplified || language == SystemLanguage::Chinese

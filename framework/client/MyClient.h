@@ -7,6 +7,7 @@
 #include "framework/client/SystemLanguage.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -67,4 +68,6 @@ private:
     static bool NetCheckPanelExists();
     void RestoreLoginTime();
     void ComputeOfflineTime();
+
+    mutable std::set<int> m_reportedMissingIds;
 };

@@ -29,13 +29,18 @@ void registerClientTypes(engine::TypeRegistry& registry) { registry.add<MyClient
 
 }  // namespace
 
-GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
+void GameLauncher::RegisterGameTypes()
 {
     for (engine::TypeRegistry::Registrar registrar :
          {&registerProcedureFrameworkTypes, &registerUiFrameworkTypes, &registerSceneFrameworkTypes,
           &registerAudioFrameworkTypes, &registerLocalizationFrameworkTypes, &registerSdkFrameworkTypes,
           &registerClientTypes})
         engine::TypeRegistry::addRegistrar(registrar);
+}
+
+GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
+{
+    RegisterGameTypes();
 
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     m_mapHost = mapHost ? mapHost : &m_nullHost;

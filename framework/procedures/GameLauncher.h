@@ -26,6 +26,9 @@ public:
     // A relative prefs or analytics file is taken inside platform.dataFolder (the engine makes
     // the folder when missing).
     explicit GameLauncher(engine::EngineSettings settings, IMapHost* mapHost = nullptr);
+    // The behaviour types of this layer that templates may name; the launcher calls it, and
+    // so does the content validator, so both accept the same templates.
+    static void RegisterGameTypes();
     ~GameLauncher();
     GameLauncher(const GameLauncher&) = delete;
     GameLauncher& operator=(const GameLauncher&) = delete;

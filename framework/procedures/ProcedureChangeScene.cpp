@@ -7,6 +7,7 @@
 #include "engine/app/ProcedureMachine.h"
 #include "framework/client/MyClient.h"
 #include "framework/client/MyDebug.h"
+#include "framework/procedures/AssetUtility.h"
 #include "framework/procedures/GameEntry.h"
 #include "framework/procedures/IMapHost.h"
 #include "framework/procedures/ProcedureGameMain.h"
@@ -49,7 +50,8 @@ void ProcedureChangeScene::OnEnter(engine::ProcedureMachine& machine)
     const DRScene* row = table ? table->GetDataRow(sceneId) : nullptr;
     if (!row) {
         // A content error: say so rather than sit behind the loading screen in silence.
-        m_Error = "Scene table has no row " + std::to_string(sceneId);
+        m_Error = AssetUtility::GetDataTableAsset("Scene") + ": no row " + std::to_string(sceneId) +
+                  " (the Scene table names the map to enter)";
         MyDebug::LogError(m_Error);
         return;
     }

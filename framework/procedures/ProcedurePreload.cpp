@@ -14,6 +14,7 @@
 #include "framework/procedures/ProcedureChangeScene.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace GF {
 
@@ -52,10 +53,17 @@ void ProcedurePreload::OnUpdate(engine::ProcedureMachine& machine, float, float)
 
     if (!m_DataPrepared) {
         m_DataPrepared = true;
-        if (!DataManager::Instance().Init(GameEntry::DataTable->Store())) {
-            m_Failures.push_back("GameData: a configuration record failed to load");
-            MyDebug::LogError("start-up stopped: a GameData file failed to load");
+        // The flag is set first, so a reader that throws must not leave the data half made
+        // with nothing reported: start-up stops here either way.
+        try {
+            if (!DataManager::Instance().Init(GameEntry::DataTable->Store())) {
+                // Each line names the file and what is wrong with it.
+                for (const std::string& error : DataManager::Instance().LoadErrors()) m_Failures.push_back(error);
+            }
+        } catch (const std::exception& e) {
+            m_Failures.push_back(std::string("GameData: ") + e.what());
         }
+        if (HasFailed()) MyDebug::LogError("start-up stopped: a GameData file failed to load");
     }
     if (HasFailed()) return;
 

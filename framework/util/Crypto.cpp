@@ -60,20 +60,26 @@ std::optional<std::string> run(bool encrypt, const unsigned char* key, std::stri
 
 }  // namespace
 
+std::optional<std::string> GFUtil::Crypto::KeySettingFault(const std::optional<std::string>& text)
+{
+    if (!text) return "is missing";
+    // A line break at the end is an editor's, not part of the key.
+    const std::string_view setting = trimmed(*text);
+    if (setting.size() != Key{}.size()) return "is not 32 characters";
+    for (const char c : setting)
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7e)
+            return "must be printable ASCII";
+    return std::nullopt;
+}
+
 const GFUtil::Crypto::Key& GFUtil::Crypto::LoadedKey()
 {
     const engine::Platform& platform = engine::Platform::current();
     if (m_Key && s_keyRoot == platform.contentRoot()) return *m_Key;
     const std::optional<std::string> text = platform.readContentText(KeyFile);
-    // A line break at the end is an editor's, not part of the key.
-    const std::string_view setting = text ? trimmed(*text) : std::string_view{};
-    if (!text || setting.size() != Key{}.size())
-        throw LocalStorageError("local store: the key setting " + std::string(KeyFile) +
-                                " is missing or not 32 characters");
-    for (const char c : setting)
-        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7e)
-            throw LocalStorageError("local store: the key setting " + std::string(KeyFile) +
-                                    " must be printable ASCII");
+    if (const std::optional<std::string> fault = KeySettingFault(text))
+        throw LocalStorageError("local store: the key setting " + std::string(KeyFile) + " " + *fault);
+    const std::string_view setting = trimmed(*text);
     Key key{};
     for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<unsigned char>(setting[i]);
     m_Key = key;

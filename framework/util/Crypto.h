@@ -29,6 +29,10 @@ public:
     // nullopt for anything else.
     static std::optional<std::string> FromBase64(std::string_view text);
 
+    // What is wrong with the text of the key setting (nullopt when it reads, missing when
+    // nullopt): "is missing", "is not 32 characters"... Never quotes the key.
+    static std::optional<std::string> KeySettingFault(const std::optional<std::string>& text);
+
 private:
     using Key = std::array<unsigned char, 32>;
     // Read on first use, again only when the content folder changes (a new engine in tests).

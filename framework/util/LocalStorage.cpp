@@ -94,7 +94,8 @@ nlohmann::ordered_json GFUtil::LocalStorage::Unwrap(std::string_view key, std::s
     nlohmann::ordered_json parsed;
     try {
         parsed = nlohmann::ordered_json::parse(json.begin(), json.end());
-    } catch (const nlohmann::ordered_json::parse_error&) {
+    } catch (const nlohmann::ordered_json::exception&) {
+        // Syntax or a number out of range ("1e999"): not a value this store wrote.
         Fail(key, "does not hold JSON");
     }
     const auto it = parsed.is_object() ? parsed.find("data") : parsed.end();

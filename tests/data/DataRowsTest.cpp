@@ -12,12 +12,14 @@
 #include "data/DRScene.h"
 #include "data/DRStaff.h"
 #include "data/DRStaffBuff.h"
+#include "data/DataTableExtension.h"
 #include "engine/app/DataRowError.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One row per table with a different value in every cell, so a property read from the wrong
 // cell shows. Cell 0 is a remark the rows never read; a cell after the last one is ignored.
@@ -215,3 +217,33 @@ TEST(DataRowsTest, AMalformedCellNamesItsPositionAndProperty)
 }
 
 }  // namespace
+
+TEST(DataRowsTest, TextThatIsNotUtf8IsRefusedAtItsCellAndCharacter)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> badAt;  // 1-based character
+    };
+    const Case cases[] = {
+        {"plain", std::nullopt},
+        {"简体 and 繁體 😀", std::nullopt},
+        {"ab\xff", 3},              // a byte no character starts with
+        {"a\xe7\xae", 2},           // cut short at the end
+        {"\xe7\x41\x41", 1},        // a lead byte without its continuation
+        {"x\xc0\xaf", 2},           // overlong "/"
+        {"\xed\xa0\x80", 1},        // a surrogate
+        {"\xf4\x90\x80\x80", 1},    // past U+10FFFF
+        {"简\x80", 2},              // a lone continuation byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GF::DataTableExtension::InvalidUtf8At(c.text), c.badAt);
+    }
+    try {
+        GF::DRLocalization().ParseDataRow("\t7\tr\t简体\t繁體\tEng\xfflish", nullptr);
+        ADD_FAILURE() << "parsed";
+    } catch (const engine::DataRowError& e) {
+        EXPECT_EQ(e.CellIndex(), 5);
+        EXPECT_NE(std::string(e.what()).find("not UTF-8 text at character 4"), std::string::npos) << e.what();
+    }
+}

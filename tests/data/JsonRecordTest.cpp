@@ -96,6 +96,8 @@ TEST(JsonRecordTest, BadInputIsRejectedWithItsPlace)
     const Case cases[] = {
         {"", "line 1, column 1"},
         {"{\n  \"AdsDelay\": 3,\n  \"FiveStaff\": ,\n}", "line 3, column 16"},
+        // The library refuses the number itself; the place is still named.
+        {"{\n  \"AdsDelay\": 1e999\n}", "line 2, column 19: number overflow parsing '1e999'"},
         {R"({"AdsDelay": "3"})", "field AdsDelay: expected an integer"},
         {R"({"AdsDelay": 3.5})", "field AdsDelay: expected an integer"},
         {R"({"AdsDelay": 99999999999})", "field AdsDelay: expected an integer in range"},

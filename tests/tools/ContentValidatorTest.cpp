@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +19,8 @@ namespace fs = std::filesystem;
 const fs::path kGood = DS_FIXTURES_DIR "/validate/good";
 constexpr const char* kTables = "Assets/GameMain/DataTables/";
 
-// One change to a file of the good fixture: the first occurrence of find becomes replace.
+// One change to a file of the good fixture: the first occurrence of find becomes replace
+// (an empty find replaces the whole file).
 struct Edit {
     std::string file;
     std::string find;
@@ -28,6 +32,12 @@ struct Fault {
     std::vector<Edit> edits;
     std::string problem;  // a fragment of the line the validator must print
 };
+
+// Edits that do more than replace text.
+const std::string kRemove = "\x01remove";
+const std::string kFolder = "\x01folder";
+Edit Removed(std::string path) { return {std::move(path), "", kRemove}; }
+Edit Folder(std::string path) { return {std::move(path), "", kFolder}; }
 
 std::string Table(const char* name)
 {
@@ -56,11 +66,20 @@ public:
         fs::copy(kGood, m_root, fs::copy_options::recursive);
         for (const Edit& edit : fault.edits) {
             const fs::path file = m_root / edit.file;
+            if (edit.find.empty() && (edit.replace == kRemove || edit.replace == kFolder)) {
+                if (fs::remove_all(file) == 0) ADD_FAILURE() << fault.name << ": no " << edit.file << " to remove";
+                if (edit.replace == kFolder) fs::create_directory(file);
+                continue;
+            }
             std::ifstream in(file, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
             in.close();
             std::string content = text.str();
+            if (edit.find.empty()) {
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << edit.replace;
+                continue;
+            }
             const std::size_t at = content.find(edit.find);
             if (at == std::string::npos) {
                 ADD_FAILURE() << fault.name << ": " << edit.file << " has no \"" << edit.find << "\"";
@@ -90,17 +109,20 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
     engine::LogCapture quiet;
     EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();
     EXPECT_NE(validator.Summary().find("no problems"), std::string::npos);
+    EXPECT_NE(validator.Summary().find("1 asset bundle"), std::string::npos);
     ASSERT_EQ(validator.Result().Notes().size(), 1u);
-    EXPECT_NE(validator.Result().Notes()[0].find("map trees: none under AssetBundle/"), std::string::npos);
+    EXPECT_NE(validator.Result().Notes()[0].find("map trees: checks not available yet"), std::string::npos);
 }
 
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
 {
     const std::vector<std::string> lines = Validate(fs::temp_directory_path() / "validate-no-such-folder");
-    EXPECT_EQ(lines.size(), 1u + 14u + 11u);
+    // The configuration, the key setting, 14 tables, 11 data files and the base bundle.
+    EXPECT_EQ(lines.size(), 1u + 1u + 14u + 11u + 1u);
     EXPECT_EQ(lines.front(), "Assets/GameMain/Configs/DefaultConfig.txt: cannot read the configuration file");
-    EXPECT_EQ(lines[1], "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
-    EXPECT_EQ(lines.back(), "GameData/AdsBox.json: cannot read the file");
+    EXPECT_EQ(lines[1], "Assets/GameMain/Configs/LocalStore.key: the local store's key setting is missing");
+    EXPECT_EQ(lines[2], "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
+    EXPECT_EQ(lines.back().find("AssetBundle/Android/baseasset: missing"), 0u) << lines.back();
 }
 
 TEST(ContentValidatorTest, EveryFaultIsCaught)
@@ -222,6 +244,39 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "GameData/DicName.json: FirstName: no names for language 41"},
         {"weights falling", {{"GameData/AdsBox.json", "\"Weight\": 90", "\"Weight\": 40"}},
          "GameData/AdsBox.json: Group[0], Rewards[1], Weight: 40 does not rise above 50"},
+        // Files that cannot be read or whose numbers the JSON library refuses
+        {"data file is a folder", {Folder("GameData/Config.json")}, "GameData/Config.json: cannot read the file"},
+        {"table is a folder", {Folder(Table("Staff"))}, "Staff.txt: cannot read the table file"},
+        {"number out of range in data", {{"GameData/Config.json", "\"TuhaoInterval\": 120", "\"TuhaoInterval\": 1e999"}},
+         "GameData/Config.json: parse error at line"},
+        {"number out of range in a table",
+         {{Table("StaffBuff"), "\t18\tbuff18\tremark\t100005\t5#10", "\t18\tbuff18\tremark\t100005\t5#1e999"}},
+         "Star0Value: number out of range: \"1e999\""},
+        // Text, key setting, empty tables
+        {"text not UTF-8", {{Table("Localization"), "\tText 3\n", "\tText \xff\n"}},
+         "cell 5: not UTF-8 text at character 6"},
+        {"key setting missing", {Removed("Assets/GameMain/Configs/LocalStore.key")},
+         "Assets/GameMain/Configs/LocalStore.key: the local store's key setting is missing"},
+        {"key setting short", {{"Assets/GameMain/Configs/LocalStore.key", "", "short\n"}},
+         "LocalStore.key: the local store's key setting is not 32 characters"},
+        {"empty scene table", {{Table("Scene"), "", "#\tScene\n#\tId\tRemark\tAssetName\n"}},
+         "Assets/GameMain/DataTables/Scene.txt: the table holds no rows"},
+        // Asset bundles
+        {"base bundle missing", {Removed("AssetBundle/Android/baseasset")}, "AssetBundle/Android/baseasset: missing"},
+        {"unknown behaviour type", {{"AssetBundle/Android/baseasset/Sign.template.json", "\"Rotate\"", "\"Rotat\""}},
+         "baseasset/Sign.template.json: object 'Sign': unknown behaviour type 'Rotat'"},
+        {"unknown field", {{"AssetBundle/Android/baseasset/Sign.template.json", "\"speed\"", "\"sped\""}},
+         "baseasset/Sign.template.json: object 'Sign': behaviour 'Rotate'"},
+        {"number out of range in a template",
+         {{"AssetBundle/Android/baseasset/Sign.template.json", "\"speed\": 4", "\"speed\": 1e999"}},
+         "baseasset/Sign.template.json: line 3, column"},
+        {"sprite names nothing", {{"AssetBundle/Android/baseasset/Sign.template.json", "baseasset/Dot", "baseasset/Nothing"}},
+         "baseasset/Sign.template.json: sprite 'baseasset/Nothing' not found"},
+        {"bundle named by a template missing",
+         {{"AssetBundle/Android/baseasset/Sign.template.json", "baseasset/Dot", "icons/Dot"}},
+         "baseasset/Sign.template.json: asset bundle 'icons' not found"},
+        {"broken material", {{"AssetBundle/Android/baseasset/Glass.material.json", "[0.8, 0.9, 1, 0.6]", "[0.8, 0.9]"}},
+         "baseasset/Glass.material.json: "},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -233,6 +288,22 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
         for (const std::string& line : lines) all += "\n  " + line;
         EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
     }
+}
+
+TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
+{
+    // A folder where a file should be once made the tool abort instead of report.
+    const BrokenCopy copy({"folder in place of a data file", {Folder("GameData/Config.json")}, ""});
+    const std::string command = std::string(DS_BINARY_DIR "/validate ") + copy.Root().string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) output += chunk.data();
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("GameData/Config.json: cannot read the file"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -271,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTemplate{"malformed", {"malformed JSON"}, 4, 18},
         BadTemplate{"malformedchinese", {"malformed JSON"}, 3, 34},
+        BadTemplate{"numberrange", {"malformed JSON", "number overflow", "1e999"}, 3, 37},
         BadTemplate{"unknowntype", {"Root/Child", "unknown behaviour type 'NoSuchType'"}},
         BadTemplate{"unknownfield", {"Root/Child", "'TplProbe'", "no field 'spede'"}},
         BadTemplate{"wrongtype", {"Root/Child", "'TplProbe'", "field 'count' must be an integer, not a string"}},

@@ -240,6 +240,8 @@ TEST_F(FrameworkTest, TextLookupErrorsAreLoggedAndShowSomething)
         {" 93025 ", true, nullptr},     {"+93025", true, nullptr},  {"0", true, nullptr},
         {"12", false, "不存在编号为12的多语言配置"}, {"", false, "参数不是ID:"},
         {"abc", false, "参数不是ID:abc"}, {"99999999999", false, "参数不是ID:99999999999"},
+        // One sign at most, as in the tables.
+        {"+-12", false, "参数不是ID:+-12"}, {"-+12", false, "参数不是ID:-+12"}, {"--12", false, "参数不是ID:--12"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -251,7 +253,12 @@ TEST_F(FrameworkTest, TextLookupErrorsAreLoggedAndShowSomething)
             EXPECT_TRUE(log.contains(std::string("SDKLog>>>>") + c.logged)) << c.id;
         }
     }
+    // A missing row is reported once per id, however often a screen asks.
+    engine::LogCapture again;
     EXPECT_EQ(client.GetLocalization("12"), "");
+    EXPECT_FALSE(again.contains("不存在编号为12"));
+    EXPECT_EQ(client.GetLocalization("13"), "");
+    EXPECT_TRUE(again.contains("SDKLog>>>>不存在编号为13的多语言配置"));
     EXPECT_FALSE(client.GetLocalization("abc").empty());
 }
 

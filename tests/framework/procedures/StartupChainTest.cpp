@@ -93,7 +93,7 @@ TEST_F(FrameworkTest, MissingSceneRowStopsInTheChangeAndSaysSo)
     EXPECT_TRUE(machine().IsIn<ProcedureChangeScene>());
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(initOver->count, 1);
-    EXPECT_TRUE(log.contains("Scene table has no row 9"));
+    EXPECT_TRUE(log.contains("Assets/GameMain/DataTables/Scene.txt: no row 9"));
     EXPECT_TRUE(GameEntry::StartupFailed());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using frameworktest::FrameworkTest;
 using namespace GF;
@@ -16,6 +17,7 @@ struct FailureCase {
     std::string file;
     const char* text;  // null: the file is removed
     std::vector<std::string> logged;  // every fragment must be in one logged error
+    bool directory = false;           // a folder stands where the file should be
 };
 
 }  // namespace
@@ -30,9 +32,13 @@ TEST(StartupFailure, BrokenAssetHoldsPreloadAndIsReported)
         {"Assets/GameMain/Configs/DefaultConfig.txt", nullptr, {"DefaultConfig.txt: cannot read"}},
         {"Assets/GameMain/Configs/DefaultConfig.txt", "\tGame.Id\n", {"DefaultConfig.txt: line 1, field Value"}},
         {"GameData/Config.json", "{ not json", {"GameData/Config.json"}},
+        {"GameData/Config.json", R"({"AdsDelay": 1e999})", {"GameData/Config.json: parse error at line 1, column"}},
+        {"GameData/Config.json", nullptr, {"GameData/Config.json: cannot read"}, true},
+        {"Assets/GameMain/DataTables/Scene.txt", nullptr, {"Scene.txt: cannot read"}, true},
     };
     for (const FailureCase& c : cases) {
         frameworktest::ContentCopy content(frameworktest::fixtureContent(), c.file, c.text);
+        if (c.directory) std::filesystem::create_directory(content.root() / c.file);
         engine::LogCapture log;
         frameworktest::GameHarness run(content.root());
         run.buildGame();
@@ -50,6 +56,9 @@ TEST(StartupFailure, BrokenAssetHoldsPreloadAndIsReported)
         if (tableOrConfig) {
             EXPECT_FALSE(MyClient::Instance->isLocalization) << c.file;
         }
-        EXPECT_FALSE(GameEntry::StartupErrors().empty());
+        const std::vector<std::string> errors = GameEntry::StartupErrors();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.find(c.file) != std::string::npos; }))
+            << c.file << " should be named among the start-up errors";
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/util/ServicesHarness.h"
 
 #include "engine/platform/LogCapture.h"
+#include "framework/util/Crypto.h"
 #include "framework/util/LocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,8 @@ TEST_F(LocalStorageTest, AFileThatIsNotOursIsReportedAndLeftAsItIs)
         {"Base64 of plain text", "eyJkYXRhIjo1fQ=="},  // {"data":5} without the cipher
         {"cipher text cut short", otherCipher.substr(0, otherCipher.size() - 4)},
         {"one byte changed", broken},
+        // Ours, but the JSON library refuses the number.
+        {"our cipher, a number out of range", GF::GFUtil::Crypto::ToBase64(GF::GFUtil::Crypto::Encrypt(R"({"data":1e999,"Level":1e999})"))},
         // An int asked for as a string; a record reads members it knows and there are none.
         {"our cipher, another kind", otherCipher, false},
     };
@@ -208,4 +211,37 @@ TEST(LocalStorageShipped, AKeySettingOfTheWrongLengthIsAnErrorWithoutTheKey)
         EXPECT_FALSE(std::filesystem::exists(game.saveFolder() / "ls_Probe.json"));
     }
     std::filesystem::remove_all(content);
+}
+
+TEST(LocalStorageShipped, AMissingOrUnprintableKeySettingIsAnErrorNamingTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* setting;  // null: no key file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "LocalStore.key is missing"},
+        {"not printable", "0123456789abcdef0123456789abcd\x01" "f", "LocalStore.key must be printable ASCII"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path content = std::filesystem::temp_directory_path() / "svctest-bad-key";
+        std::filesystem::create_directories(content / "Assets/GameMain/Configs");
+        if (c.setting) ServicesHarness::writeFile(content / "Assets/GameMain/Configs/LocalStore.key", c.setting);
+        {
+            ServicesHarness game(content);
+            try {
+                Store::SetItem("Probe", 1);
+                ADD_FAILURE() << "an unusable key was used";
+            } catch (const GF::LocalStorageError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+                if (c.setting) {
+                    EXPECT_EQ(std::string(e.what()).find(c.setting), std::string::npos);
+                }
+            }
+            EXPECT_FALSE(std::filesystem::exists(game.saveFolder() / "ls_Probe.json"));
+        }
+        std::filesystem::remove_all(content);
+    }
 }
