@@ -12,6 +12,7 @@
 #include "data/IDataManagerHost.h"
 #include "data/JsonRecord.h"
 #include "data/Serialization.h"
+#include "data/StoredValue.h"
 #include "engine/app/DataTableStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -73,7 +74,16 @@ bool ReadList(std::string_view file, std::vector<T>& list, std::vector<std::stri
     return ok;
 }
 
-// A saved value that does not parse is treated as absent; the log says so.
+// A saved value the game cannot use is treated as absent, but its text is moved to a key of
+// its own first: the defaults saved after it must not destroy the player's data. The log
+// names that key.
+void SetAside(const std::string& key, const std::string& problem)
+{
+    const std::string aside = StoredValue::MoveAside(Prefs(), key);
+    engine::Log::error("saved " + key + " " + problem +
+                       (aside.empty() ? "; its text could not be kept" : "; its text is kept under \"" + aside + "\""));
+}
+
 template <class T>
 std::optional<Serialization<T>> ReadSavedList(const std::string& key)
 {
@@ -83,9 +93,32 @@ std::optional<Serialization<T>> ReadSavedList(const std::string& key)
     std::string error;
     std::optional<Serialization<T>> saved = JsonRecord::Parse<Serialization<T>>(Prefs().getString(key), &error);
     if (!saved) {
-        engine::Log::error("saved " + key + " is unreadable and is ignored: " + error);
+        SetAside(key, "is unreadable and is ignored: " + error);
     }
     return saved;
+}
+
+// Why a saved big-task list cannot replace the table's list; empty when it can. The task
+// panel repeats the last task with a growing Index, so only the last may pass the table.
+std::string BigTaskListProblem(const std::vector<BigTaskData>& saved, const std::vector<BigTaskData>& table)
+{
+    if (saved.empty()) {
+        return table.empty() ? std::string() : "it holds no task";
+    }
+    const int lastRow = table.empty() ? 0 : table.back().Index;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const BigTaskData& task = saved[i];
+        const std::string entry = "entry " + std::to_string(i);
+        if (task.IsBlank()) {
+            return entry + " is empty";
+        }
+        const bool last = i + 1 == saved.size();
+        if (task.Index < 1 || (!last && task.Index > lastRow)) {
+            return entry + " has Index " + std::to_string(task.Index) + ", outside the table (1 to " +
+                   std::to_string(lastRow) + ")";
+        }
+    }
+    return {};
 }
 
 template <class Row, class Record>
@@ -222,8 +255,14 @@ void DataManager::RestoreTaskProgress()
             }
         }
         // Big tasks are rewritten by the task panel, so the saved list replaces the table's.
-        if (auto saved = ReadSavedList<BigTaskData>(prefix + "BigTaskData")) {
-            *big[map] = std::move(saved->Data);
+        const std::string bigKey = prefix + "BigTaskData";
+        if (auto saved = ReadSavedList<BigTaskData>(bigKey)) {
+            const std::string problem = BigTaskListProblem(saved->Data, *big[map]);
+            if (problem.empty()) {
+                *big[map] = std::move(saved->Data);
+            } else {
+                SetAside(bigKey, "is refused: " + problem);
+            }
         }
     }
 }

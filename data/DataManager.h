@@ -43,6 +43,7 @@ public:
 
     // The client and map it reads; nullptr means map 1, English, no map loaded. Not owned.
     void SetHost(const IDataManagerHost* host);
+    const IDataManagerHost* Host() const { return m_host; }
 
     // Builds the task lists, reads the GameData files, restores the names in use and the task
     // progress. A file that cannot be read or parsed leaves its record empty with its defaults

@@ -11,4 +11,9 @@ TaskRecord::TaskRecord(const DRTaskRow& task)
 {
 }
 
+bool TaskRecord::IsBlank() const
+{
+    return *this == TaskRecord();
+}
+
 }  // namespace GF

@@ -22,6 +22,10 @@ public:
     bool IsComplete = false;
     std::string Eid;
 
+    // Nothing but the constructor's values: no entry the game wrote.
+    bool IsBlank() const;
+    bool operator==(const TaskRecord&) const = default;
+
     template <class Self, class V>
     static void Fields(Self& self, V& v)
     {

@@ -1,7 +1,9 @@
 #include "framework/client/MyClient.h"
 
 #include "data/DRLocalization.h"
+#include "data/DataManager.h"
 #include "data/DataTableExtension.h"
+#include "data/StoredValue.h"
 #include "engine/app/DataTableComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/DelayedCall.h"
 #include "engine/time/Wait.h"
+#include "framework/client/ClientDataHost.h"
 #include "framework/client/MyDebug.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/procedures/GameEntry.h"
@@ -41,11 +44,12 @@ void MyClient::awake()
 {
     ComponentEx::awake();
     Instance = this;
+    GF::DataManager::Instance().SetHost(&ClientDataHost::Instance());
     // Our own parsing and printing is invariant already; this keeps library code in line too.
     std::locale::global(std::locale::classic());
     RestoreLoginTime();
     IsReady = false;
-    GameTime = prefs().getFloat("GameTime", 0.f);
+    GameTime = GF::StoredValue::ReadNumber(prefs(), "GameTime").value_or(0.f);
     // The frame rate is the runner's fixed step; there is nothing to ask the engine for.
     MyDebug::canShowLog = canShowLog;
     AssetManager::Instance().Init();
@@ -59,7 +63,12 @@ void MyClient::RestoreLoginTime()
     if (prefs().hasKey("LoginTime_First")) {
         const std::string text = prefs().getString("LoginTime_First");
         stored = ParseLoginTime(text);
-        if (!stored) MyDebug::LogError("LoginTime_First is not a date, taken as a first start: " + text);
+        if (!stored) {
+            // Kept before now is written over it: the player's first start is not lost for good.
+            const std::string aside = GF::StoredValue::MoveAside(prefs(), "LoginTime_First");
+            MyDebug::LogError("LoginTime_First is not a date, taken as a first start: " + text +
+                              (aside.empty() ? "; it could not be kept" : "; kept under \"" + aside + "\""));
+        }
     }
     if (stored) {
         LoginTime = *stored;
@@ -164,10 +173,10 @@ void MyClient::Ready(int)
     // The interface camera has no audio listener headless, so there is nothing to switch off.
     const std::string loginKey = "Login" + now().formatMDY();
     if (!prefs().hasKey(loginKey)) {
-        prefs().setInt("GameDay", prefs().getInt("GameDay", 0) + 1);
+        prefs().setInt("GameDay", GF::StoredValue::ReadCount(prefs(), "GameDay").value_or(0) + 1);
         prefs().setInt(loginKey, 1);
     }
-    Day = prefs().getInt("GameDay", 0);
+    Day = GF::StoredValue::ReadCount(prefs(), "GameDay").value_or(0);
     MyDebug::Log("登入天数:" + std::to_string(Day));
 }
 
@@ -224,7 +233,11 @@ void MyClient::onDestroy()
 {
     prefs().setInt("SceneId", SceneIndex);
     prefs().setFloat("GameTime", GameTime);
-    if (Instance.get() == this) Instance = nullptr;
+    if (Instance.get() == this) {
+        Instance = nullptr;
+        GF::DataManager& data = GF::DataManager::Instance();
+        if (data.Host() == &ClientDataHost::Instance()) data.SetHost(nullptr);
+    }
     ComponentEx::onDestroy();
 }
 

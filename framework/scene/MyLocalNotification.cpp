@@ -1,13 +1,14 @@
 #include "framework/scene/MyLocalNotification.h"
 
 #include "data/DataManager.h"
+#include "data/StoredValue.h"
 #include "engine/platform/Platform.h"
 
 void MyLocalNotification::awake()
 {
     engine::Platform& platform = engine::Platform::current();
     const std::string key = "LoginTimes" + platform.clock().now().formatMDY();
-    LoginTimes = platform.prefs().getInt(key, 0) + 1;
+    LoginTimes = GF::StoredValue::ReadCount(platform.prefs(), key).value_or(0) + 1;
     platform.prefs().setInt(key, LoginTimes);
 }
 

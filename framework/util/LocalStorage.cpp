@@ -4,13 +4,46 @@
 #include "engine/platform/TextFile.h"
 #include "framework/util/Crypto.h"
 
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace GF {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteToDisk(const fs::path& file, std::string_view text)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (ok && !text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written > 0)
+            text.remove_prefix(static_cast<std::size_t>(written));
+        else
+            ok = written < 0 && errno == EINTR;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The rename itself is on the disk only once the folder is; a folder that cannot be synced
+// (some file systems refuse) still holds the old file or the new one.
+void SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 fs::path GFUtil::LocalStorage::FileOf(std::string_view key)
 {
@@ -63,23 +96,20 @@ void GFUtil::LocalStorage::WritePlain(std::string_view key, const std::string& j
     const std::string text = Crypto::ToBase64(Crypto::Encrypt(json));
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    // Written aside and renamed over the old file, so a crash never leaves half a file.
+    // Written to a side file in the same folder, on the disk before it is renamed over the old
+    // one: a kill or a power cut leaves the old file or the new one, never half of either.
     fs::path temporary = file;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            Fail(key, "cannot be written");
-        }
+    if (!WriteToDisk(temporary, text)) {
+        fs::remove(temporary, ec);
+        Fail(key, "cannot be written");
     }
     fs::rename(temporary, file, ec);
     if (ec) {
         fs::remove(temporary, ec);
         Fail(key, "cannot be replaced");
     }
+    SyncFolder(file.parent_path());
 }
 
 std::string GFUtil::LocalStorage::Wrap(const nlohmann::ordered_json& value)

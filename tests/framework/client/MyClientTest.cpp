@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using frameworktest::FrameworkTest;
 using engine::DateTime;
 
@@ -169,6 +171,45 @@ TEST_F(ClientTest, StoredValuesThatDoNotParseAreTakenAsAbsent)
     EXPECT_TRUE(log.contains("SDKLog>>>>OfflineTime is not a tick count"));
     EXPECT_TRUE(log.contains("SDKLog>>>>LoginTime_First is not a date"));
     EXPECT_EQ(MyClient::ParseLoginTime(prefs().getString("LoginTime_First")), m_now);
+}
+
+TEST_F(ClientTest, AnUnreadableFirstLoginTimeIsKeptAsideBeforeItIsReplaced)
+{
+    prefs().setString("LoginTime_First", "01/01/2020");
+    engine::LogCapture log;
+    startClient();
+    EXPECT_EQ(prefs().getString("LoginTime_First.corrupt-1"), "01/01/2020");
+    EXPECT_TRUE(log.contains("kept under \"LoginTime_First.corrupt-1\""));
+    EXPECT_EQ(MyClient::ParseLoginTime(prefs().getString("LoginTime_First")), m_now);
+}
+
+TEST_F(ClientTest, StoredCountersOutOfRangeAreTakenAsAbsent)
+{
+    // A day count that cannot grow once more, or below zero, is no count the game wrote.
+    for (const int stored : {std::numeric_limits<int>::max(), -3}) {
+        makeEngine();
+        prefs().deleteAll();
+        prefs().setInt("GameDay", stored);
+        engine::LogCapture log;
+        startClient();
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(MyClient::Day, 1) << stored;
+        EXPECT_EQ(prefs().getInt("GameDay"), 1) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                                 "stored GameDay = " + std::to_string(stored) + " is out of range; taken as absent"))
+            << stored;
+    }
+    for (const float stored : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        makeEngine();
+        prefs().deleteAll();
+        prefs().setFloat("GameTime", stored);
+        engine::LogCapture log;
+        startClient();
+        EXPECT_EQ(MyClient::GameTime, 0.f) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "stored GameTime")) << stored;
+        engine->run(1.f);
+        EXPECT_NEAR(MyClient::GameTime, 1.f, 0.03f) << stored;
+    }
 }
 
 TEST_F(ClientTest, GameTimeRunsOnPhysicsStepsAndIsSaved)

@@ -1,6 +1,7 @@
 #include "framework/util/ServicesHarness.h"
 
 #include "data/DataManager.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/ui/RawImage.h"
 #include "framework/scene/MyLocalNotification.h"
 #include "framework/scene/OSObj.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +105,18 @@ TEST_F(SceneBehavioursTest, LaunchesAreCountedPerDay)
     EXPECT_EQ(launch(), 1);
     EXPECT_EQ(prefs().getInt("LoginTimes01/02/2026"), 1);
     EXPECT_EQ(prefs().getInt("LoginTimes01/01/2026"), 3);
+}
+
+TEST_F(SceneBehavioursTest, ALaunchCountOutOfRangeIsTakenAsAbsent)
+{
+    for (const int stored : {std::numeric_limits<int>::max(), -1}) {
+        prefs().setInt("LoginTimes01/01/2026", stored);
+        engine::LogCapture log;
+        EXPECT_EQ(scene().createObject("Notification").addComponent<MyLocalNotification>().LoginTimes, 1) << stored;
+        EXPECT_EQ(prefs().getInt("LoginTimes01/01/2026"), 1) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "stored LoginTimes01/01/2026 = " + std::to_string(stored)))
+            << stored;
+    }
 }
 
 TEST_F(SceneBehavioursTest, PauseChoosesTheReminder)

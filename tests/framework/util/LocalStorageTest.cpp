@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using servicestest::ServicesHarness;
 using servicestest::ServicesTest;
@@ -146,6 +150,34 @@ TEST_F(LocalStorageTest, AFileThatIsNotOursIsReportedAndLeftAsItIs)
             EXPECT_THROW(Store::GetItem("Foreign", Profile{}), GF::LocalStorageError) << c.name;
         }
         EXPECT_EQ(readFile(fileOf("Foreign")), c.content) << c.name;
+    }
+}
+
+TEST_F(LocalStorageTest, AWriteKilledPartWayLeavesTheOldFileOrTheNewOne)
+{
+    // Long values, so that a kill often lands inside a write.
+    const std::string first(300000, 'a');
+    const std::string second(200000, 'b');
+    Store::SetItem("Long", first);
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (int i = 0;; ++i) Store::SetItem("Long", i % 2 == 0 ? second : first);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + round * 2000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        Store::ClearCache();
+        try {
+            const std::string value = Store::GetItem<std::string>("Long", "");
+            EXPECT_TRUE(value == first || value == second) << "round " << round << ": " << value.size() << " bytes";
+        } catch (const GF::LocalStorageError& e) {
+            ADD_FAILURE() << "round " << round << ": torn file: " << e.what();
+        }
     }
 }
 
