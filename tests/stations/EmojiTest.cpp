@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -180,9 +181,9 @@ TEST_F(EmojiTest, EachBarGrowsFromOldToNewThenFadesOut)
         {&Emoji::ShowRepletion, &Emoji::objRepletion, 0.9f, Emoji::RepletionFraction(125.f), 0.88f},
     };
     for (const Case& c : cases) {
-        GameObject& bar = *(emoji->*c.bar);
+        GameObject& bar = *std::invoke(c.bar, *emoji);
         SCOPED_TRACE(bar.name());
-        (emoji->*c.show)(c.oldValue, c.newValue, 1.f);
+        std::invoke(c.show, *emoji, c.oldValue, c.newValue, 1.f);
         SpriteRenderer& fill = sprite(bar, 1);
         EXPECT_TRUE(bar.activeSelf());
         EXPECT_FLOAT_EQ(fill.size.x, 0.16f);
