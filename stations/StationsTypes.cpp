@@ -1,0 +1,6 @@
+#include "stations/StationsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "stations/Emoji.h"
+
+void registerStationsTypes(engine::TypeRegistry& registry) { registry.add<Emoji>("Emoji"); }
