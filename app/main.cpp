@@ -1,3 +1,4 @@
+#include "app/GameTypes.h"
 #include "app/GameVersion.h"
 #include "app/RunOptions.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@ int run(const app::RunOptions& options)
     settings.platform.language = options.language;
     settings.platform.seed = options.seed;
 
+    app::RegisterGameTypes();
     GF::GameLauncher game(settings);
     const bool started = game.RunUntilGameMain(30.f);
     const std::vector<std::string> errors = game.StartupErrors();

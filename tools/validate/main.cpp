@@ -1,4 +1,5 @@
 // validate <contentRoot>: checks the shipped content and prints one line per problem.
+#include "app/GameTypes.h"
 #include "data/validation/ContentValidator.h"
 #include "engine/platform/Log.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     }
     // Every problem is printed below once; the loaders' own error log would repeat them.
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    app::RegisterGameTypes();
     GF::ContentValidator validator(argv[1]);
     const GF::ContentProblems& result = validator.Run();
     for (const GF::ContentProblem& problem : result.Problems()) {

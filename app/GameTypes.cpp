@@ -1,0 +1,17 @@
+#include "app/GameTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/procedures/GameLauncher.h"
+#include "simulation/SimulationTypes.h"
+#include "stations/StationsTypes.h"
+
+namespace app {
+
+void RegisterGameTypes()
+{
+    GF::GameLauncher::RegisterGameTypes();
+    engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
+    engine::TypeRegistry::addRegistrar(&registerStationsTypes);
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+#include <string>
+#include <string_view>
+
+// The state of play of the map being played: money, diamonds, stars, capacity, the student
+// counters, the exam countdown and the play counters tasks read. Every per-map value is kept
+// under the current map's keys and announced on the bus when it changes.
+class GameManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<GameManager> Instance;
+
+    int MiniGameTimes = 0;
+    int BigMiniGameTimes = 0;
+    int TestTimes = 0;
+    float EarnMonry = 0.f;
+    int TotalExp = 0;
+    int curExp = 0;
+    bool CanBreak = false;
+    int BreakCarCount = 0;
+    int ExamProgress = 60;
+    int MiniGameLevel = 0;
+    int MiniGameRealLevel = 0;
+    int DefaultExp = 0;
+    float NpcEventInterval = 60.f;
+    float NpcEventPro = 50.f;
+    float timeSpeed = 0.f;
+    bool IsInGuide = false;
+    bool IsTask = false;
+
+    float Money() const { return _money; }
+    void SetMoney(float value);
+    float Diamond() const { return _diamond; }
+    void SetDiamond(float value);
+    int StarCount() const { return _starCount; }
+    void SetStarCount(int value);
+    int MaxStudentCount() const { return _maxStudentCount; }
+    void SetMaxStudentCount(int value);
+    int CurStudentCount() const { return _curStudentCount; }
+    void SetCurStudentCount(int value);
+    int GraduateStudentCount() const { return _graduateStudentCount; }
+    void SetGraduateStudentCount(int value);
+    int TotalStudentCount() const { return _totalStudentCount; }
+    void SetTotalStudentCount(int value);
+    int ExamCD() const { return _examCD; }
+    void SetExamCD(int value);
+    int FakeStudentCount() const { return _fakeStudentCount; }
+
+    float GetMoney() const { return _money; }
+    float GetDiamond() const { return _diamond; }
+    int GetStarCount() const { return _starCount; }
+    int GetMaxStudentCount() const { return _maxStudentCount; }
+    int GetGraduateStudent() const { return _graduateStudentCount; }
+    // Clamps the enrolled count to the capacity first (stored and announced).
+    int GetCurStudentCount();
+    void AddMoney(float money);
+    void UseMoney(float money);
+    // One frame later; delay has no effect.
+    void AddDiamond(float diamond, float delay = 0.f);
+
+    // Loads the state of the current map from the store.
+    void InitData();
+    // Stores the play counters (and, with the agents, the student lists).
+    void SaveData();
+
+    // The facility signature of the current map: which exam grounds are built.
+    static std::string GetPassword();
+    // The capacity a school level and the surprise flag give: 40 + 10 x (|level - 6| + s).
+    static int CapacityFor(int schoolLevel, bool surprise);
+
+    // "Map" + N + name for the current map; empty outside maps 1 to 3.
+    static std::string MapKey(std::string_view name);
+    // The map index's text followed by name ("0MiniGameTimes").
+    static std::string IndexKey(std::string_view name);
+
+    void fields(engine::FieldVisitor& v) override;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    engine::Routine Delay2AddDiamond(float diamond);
+    void CheckForcedBreak();
+    static void Announce(const char* name);
+
+    float _money = 0.f;
+    float _diamond = 0.f;
+    int _starCount = 0;
+    int _maxStudentCount = 0;
+    int _curStudentCount = 0;
+    int _fakeStudentCount = 0;
+    int _graduateStudentCount = 0;
+    int _totalStudentCount = 0;
+    int _examCD = 0;
+};

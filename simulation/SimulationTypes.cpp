@@ -1,0 +1,17 @@
+#include "simulation/SimulationTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "simulation/GameManager.h"
+#include "simulation/facility/Building.h"
+#include "simulation/facility/Equipment.h"
+#include "simulation/facility/Map.h"
+#include "simulation/facility/Staff.h"
+
+void registerSimulationTypes(engine::TypeRegistry& registry)
+{
+    registry.add<GameManager>("GameManager");
+    registry.add<GF::Map>("Map");
+    registry.add<GF::Building>("Building");
+    registry.add<GF::Equipment>("Equipment");
+    registry.add<GF::Staff>("Staff");
+}
