@@ -100,13 +100,13 @@ void CanvasDrawer::drawImage(const Image& image, const RectTransform& rt, float 
         }
     }
     if (image.type() == Image::Type::Filled && image.fillAmount() < 1.f) {
-        drawFilled(image, screen, name.empty() || !m_painter.pictures().find(name) ? flat : tint, name);
+        drawFilled(image, screen, tint, flat, name);
         return;
     }
     m_painter.draw(name, m_map.rect(screen), {0.f, 0.f, 1.f, 1.f}, tint, flat);
 }
 
-void CanvasDrawer::drawFilled(const Image& image, const Rect& screen, Color colour, const std::string& name)
+void CanvasDrawer::drawFilled(const Image& image, const Rect& screen, Color tint, Color flat, const std::string& name)
 {
     const float amount = image.fillAmount();
     if (amount <= 0.f) return;
@@ -131,11 +131,12 @@ void CanvasDrawer::drawFilled(const Image& image, const Rect& screen, Color colo
                 uv.y = 1.f - amount;
             }
         }
-        m_painter.draw(name, m_map.rect(part), uv, colour, colour);
+        m_painter.draw(name, m_map.rect(part), uv, tint, flat);
         return;
     }
     // Radial: a wedge from a pivot, starting at the origin's side and sweeping the fill's
-    // share of 90, 180 or 360 degrees (angles counter-clockwise from +x, y up).
+    // share of 90, 180 or 360 degrees (angles counter-clockwise from +x, y up), in the flat
+    // colour: a surface has no polygon-shaped picture.
     const int o = ((origin % 4) + 4) % 4;
     const bool cw = image.fillClockwise();
     Vector2 pivot = screen.center();
@@ -165,7 +166,7 @@ void CanvasDrawer::drawFilled(const Image& image, const Rect& screen, Color colo
         const Vector2 p = toEdge(screen, pivot, start + span * float(i) / float(steps));
         m_corners.push_back(m_map.point(p.x, p.y));
     }
-    m_painter.surface().fillPolygon(m_corners, colour);
+    m_painter.surface().fillPolygon(m_corners, flat);
 }
 
 void CanvasDrawer::drawRawImage(const RawImage& image, const RectTransform& rt, float alpha)

@@ -29,7 +29,7 @@ private:
     void drawRawImage(const RawImage& image, const RectTransform& rt, float alpha);
     void drawText(const Text& text, const RectTransform& rt, float alpha);
     // A filled image's visible part: a strip, or a wedge swept from its origin.
-    void drawFilled(const Image& image, const Rect& screen, Color colour, const std::string& name);
+    void drawFilled(const Image& image, const Rect& screen, Color tint, Color flat, const std::string& name);
 
     SpritePainter& m_painter;
     ScreenMap m_map{{1.f, 1.f}, 1, 1};

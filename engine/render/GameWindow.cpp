@@ -35,7 +35,8 @@ GameWindow::~GameWindow()
 
 bool GameWindow::open(std::string& error)
 {
-    if (m_settings.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The dummy driver keeps windows in memory with no display and loads no GL driver.
+    if (m_settings.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return false;

@@ -27,7 +27,7 @@ struct Screenshot {
 
 struct WindowSettings {
     std::string title;
-    // SDL's offscreen video driver: no display needed, nothing paced to real time.
+    // SDL's dummy video driver: no display needed, nothing paced to real time.
     bool headless = false;
     // Window size in points; 0: portrait 9:16 filling most of the display (540x960 headless).
     int width = 0;

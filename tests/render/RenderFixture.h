@@ -19,12 +19,12 @@ namespace rendertest {
 using namespace engine;
 
 // A headless engine with a canvas at the reference resolution and a software surface the size
-// of the screen; the video driver is SDL's offscreen one, so no display is needed.
+// of the screen; the video driver is SDL's dummy one, so no display is needed.
 class RenderFixture : public testsupport::EngineTest {
 protected:
     RenderFixture()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         root = &scene().createObject("Canvas");
         canvas = &root->addComponent<Canvas>();
         setScreen(1080, 1920);

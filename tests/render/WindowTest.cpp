@@ -97,7 +97,7 @@ public:
     void onApplicationQuit() override { heard.push_back("quit"); }
 };
 
-TEST_F(WindowTest, OffscreenWindowWritesScreenshotsAndClosingPausesThenQuits)
+TEST_F(WindowTest, HeadlessWindowWritesScreenshotsAndClosingPausesThenQuits)
 {
     image("Red", {0, 0, 1080, 960}, {1, 0, 0, 1});  // the lower half of the canvas
     Lifecycle& life = scene().createObject("Life").addComponent<Lifecycle>();
