@@ -48,6 +48,16 @@ void convexHull(std::vector<Vector2>& pts, std::vector<Vector2>& hull)
     hull.resize(k > 1 ? k - 1 : k);
 }
 
+// How much light each face of a box gets, by its own axis and side: the top has the colour
+// itself, the front (-z, towards a camera behind the map) a little less, the bottom least.
+float faceLight(int axis, bool positive)
+{
+    static constexpr float light[3][2] = {{0.78f, 0.7f}, {0.55f, 1.f}, {0.86f, 0.66f}};
+    return light[axis][positive ? 1 : 0];
+}
+
+Color shade(Color c, float light) { return {c.r * light, c.g * light, c.b * light, c.a}; }
+
 PixelRect bounds(const std::vector<Vector2>& pts)
 {
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
@@ -81,6 +91,27 @@ bool SceneDrawer::project(const Camera& camera, const std::vector<Vector3>& corn
         if (!(s.z >= camera.nearClipPlane()) || s.z > camera.farClipPlane()) return false;
         m_points.push_back(m_map.point(s.x, s.y));
     }
+    item.faces.clear();
+    if (corners.size() == 8) {
+        // Corner i has bit k set on the + side of axis k.
+        const Transform& eye = camera.transform();
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 along = corners[std::size_t(1) << k] - corners[0];
+            const int u = (k + 1) % 3, v = (k + 2) % 3;
+            for (const bool positive : {false, true}) {
+                const std::size_t base = positive ? (std::size_t(1) << k) : 0;
+                const std::size_t quad[4] = {base, base | (std::size_t(1) << u),
+                                             base | (std::size_t(1) << u) | (std::size_t(1) << v),
+                                             base | (std::size_t(1) << v)};
+                const Vector3 centre = (corners[quad[0]] + corners[quad[2]]) * 0.5f;
+                const Vector3 view = camera.orthographic() ? eye.forward() : centre - eye.position();
+                const Vector3 normal = positive ? along : -along;
+                if (Vector3::dot(normal, view) >= 0.f) continue;
+                item.faces.push_back({{m_points[quad[0]], m_points[quad[1]], m_points[quad[2]], m_points[quad[3]]},
+                                      faceLight(k, positive)});
+            }
+        }
+    }
     convexHull(m_points, item.outline);
     if (item.outline.size() < 3) return false;
     const PixelRect b = bounds(item.outline);
@@ -102,7 +133,7 @@ void SceneDrawer::draw(const Scene& scene, const Camera* camera)
         if (!r->visible || dynamic_cast<TrailRenderer*>(r)) continue;  // a trail has no body to draw
         const GameObject& go = r->gameObject();
         const Transform& t = go.transform();
-        Item item{0.f, order++, Item::Kind::Shape, r, {}};
+        Item item{0.f, order++, Item::Kind::Shape, r, {}, {}};
         Vector3 centre;
         if (auto* box = go.getComponent<BoxCollider>(); box && box->enabled()) {
             const WorldShape w = box->worldShape();
@@ -135,13 +166,13 @@ void SceneDrawer::draw(const Scene& scene, const Camera* camera)
         if (text->text().empty()) continue;
         const float depth = camera->worldToScreenPoint(text->transform().position()).z;
         if (depth < camera->nearClipPlane()) continue;
-        m_items.push_back({depth, order++, Item::Kind::Text, text, {}});
+        m_items.push_back({depth, order++, Item::Kind::Text, text, {}, {}});
     }
     for (ParticleSystem* particles : scene.findObjectsOfType<ParticleSystem>()) {
         if (!particles->isPlaying()) continue;
         const float depth = camera->worldToScreenPoint(particles->transform().position()).z;
         if (depth < camera->nearClipPlane()) continue;
-        m_items.push_back({depth, order++, Item::Kind::Particles, particles, {}});
+        m_items.push_back({depth, order++, Item::Kind::Particles, particles, {}, {}});
     }
     // Far first; equal depths in scene order.
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
@@ -162,7 +193,16 @@ void SceneDrawer::drawShape(const Item& item)
     const Color material = r->getColor("_Color");
     auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
     if (!sprite || sprite->sprite.name().empty()) {
-        m_painter.surface().fillPolygon(item.outline, material);
+        if (item.faces.empty()) {
+            m_painter.surface().fillPolygon(item.outline, material);
+            return;
+        }
+        // The outline first, in the darkest face's shade, so no pixel between two faces is lost.
+        float darkest = 1.f;
+        for (const Face& f : item.faces) darkest = std::min(darkest, f.light);
+        m_painter.surface().fillPolygon(item.outline, shade(material, darkest));
+        for (const Face& f : item.faces)
+            if (f.light != darkest || item.faces.size() == 1) m_painter.surface().fillPolygon(f.corners, shade(material, f.light));
         return;
     }
     const Color tint = SpritePainter::multiply(material, sprite->color);

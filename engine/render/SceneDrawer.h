@@ -3,6 +3,7 @@
 #include "engine/render/ScreenMap.h"
 #include "engine/render/SpritePainter.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Scene;
 // renderer as the outline of its box (its box or sphere collider, else the sprite's quad,
 // else a unit cube through its transform), far before near, in its material colour or its
 // sprite; world texts; playing particle systems as a ring of dots. Nothing behind the near
-// plane is drawn.
+// plane is drawn. A box shows the faces that look at the camera, each a little darker than the
+// top (which has the colour itself), so a map of boxes still reads as buildings.
 //
 // Sizes: a sprite with no `size` is its pixel size at 100 pixels per world unit; a world
 // text's character is fontSize x characterSize / 10 world units tall (fontSize 0 reads 13).
@@ -30,12 +32,17 @@ public:
     void draw(const Scene& scene, const Camera* camera = nullptr);
 
 private:
+    struct Face {
+        std::array<Vector2, 4> corners;  // surface pixels
+        float light;
+    };
     struct Item {
         float depth;
         std::size_t order;
         enum class Kind { Shape, Text, Particles } kind;
         const void* source;
         std::vector<Vector2> outline;  // surface pixels, convex, for shapes
+        std::vector<Face> faces;       // the faces of a box that look at the camera
     };
 
     bool project(const Camera& camera, const std::vector<Vector3>& corners, Item& item);

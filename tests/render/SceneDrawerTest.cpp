@@ -78,6 +78,20 @@ TEST_F(SceneDrawerTest, NearerShapesCoverFartherOnesWhateverTheSceneOrder)
     EXPECT_EQ(atWorld({1.3f, 0, 0}), rgb(low));
 }
 
+TEST_F(SceneDrawerTest, BoxShowsItsTopInItsColourAndTheFacesTowardsTheCameraDarker)
+{
+    camera->transform().setPosition({0, 10, -10});
+    camera->transform().setEulerAngles({45, 0, 0});  // down at the box, from the front
+    camera->setOrthographic(false);
+    crate("Crate", {0, 0, 0}, {4, 2, 4}, {0.8f, 0.6f, 0.4f, 1});
+    paint();
+    const std::uint32_t top = atWorld({0, 1, 0}), front = atWorld({0, 0, -2});
+    EXPECT_EQ(top, rgb({0.8f, 0.6f, 0.4f, 1}));
+    EXPECT_NE(front, background());
+    EXPECT_LT((front >> 16) & 0xFF, (top >> 16) & 0xFF);  // same hue, less light
+    EXPECT_LT(front & 0xFF, top & 0xFF);
+}
+
 TEST_F(SceneDrawerTest, SpritesTextsAndParticlesShowUpAndHiddenRenderersDoNot)
 {
     GameObject& flag = scene().createObject("Flag");
