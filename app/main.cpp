@@ -37,13 +37,14 @@ int runWindow(const app::RunOptions& options, GF::GameLauncher& game)
     if (!game.InGameMain() && !window.closeRequested()) {
         std::fprintf(stderr, "drivingschool: the game did not start\n");
         status = 1;
-    } else {
+    } else if (game.InGameMain()) {
         std::printf("drivingschool %s: started on %s, saves in %s\n", app::GameVersion(), options.content.c_str(),
                     options.save.c_str());
         for (float played = 0.f; !options.secondsGiven || played < options.seconds; played += game.Engine().frameStep())
             if (!window.frame()) break;
     }
-    window.close();
+    // A game that never started has nothing to save.
+    if (status == 0) window.close();
     std::printf("played %.1f s of game time\n", game.Engine().time().time());
     for (const std::string& e : window.errors()) {
         std::fprintf(stderr, "drivingschool: %s\n", e.c_str());
