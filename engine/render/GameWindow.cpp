@@ -81,15 +81,15 @@ void GameWindow::resized()
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_renderer, &pw, &ph);
     SDL_GetWindowSize(m_window, &ww, &wh);
-    pw = std::max(1, pw);
-    ph = std::max(1, ph);
+    // A minimised window has no size; the screen keeps the last one, so nothing is laid out anew.
+    if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return;
+    m_input.setSizes({float(ww), float(wh)}, {float(pw), float(ph)});
     if (m_texture && pw == m_surface.width() && ph == m_surface.height()) return;
     if (m_texture) SDL_DestroyTexture(m_texture);
     m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     m_surface.resize(pw, ph);
     // The window's pixels are the engine's screen: the canvas scales to it, cameras see it.
     m_engine.events().setScreenSize({float(pw), float(ph)});
-    m_input.setSizes({float(std::max(1, ww)), float(std::max(1, wh))}, {float(pw), float(ph)});
 }
 
 bool GameWindow::frame()
