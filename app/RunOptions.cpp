@@ -29,6 +29,7 @@ std::filesystem::path RunOptions::DefaultSaveFolder()
 std::string RunOptions::Usage()
 {
     return "usage: drivingschool [--content DIR] [--save DIR] [--language NAME] [--seed N] [--seconds S]\n"
+           "                     [--window [--headless-render] [--screenshot SECONDS:FILE.png]...]\n"
            "                     [--verbose] [--version] [--help]\n"
            "  --content DIR    shipped data (default: content)\n"
            "  --save DIR       where the save and analytics files live (default: " +
@@ -36,7 +37,10 @@ std::string RunOptions::Usage()
            ")\n"
            "  --language NAME  device language: English, ChineseSimplified, ChineseTraditional\n"
            "  --seed N         seed of the game's random numbers\n"
-           "  --seconds S      seconds of play after start-up (default: 10)\n"
+           "  --seconds S      seconds of play after start-up (default: 10; with --window: until closed)\n"
+           "  --window         play in a window (mouse = touch, keys held)\n"
+           "  --headless-render  draw the window without a display (for screenshots)\n"
+           "  --screenshot T:FILE  write what the window shows at game time T seconds as a PNG\n"
            "  --verbose        show the game's information log\n";
 }
 
@@ -57,8 +61,12 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.verbose = true;
             continue;
         }
-        const bool takesValue =
-            arg == "--content" || arg == "--save" || arg == "--language" || arg == "--seed" || arg == "--seconds";
+        if (arg == "--window" || arg == "--headless-render") {
+            (arg == "--window" ? options.window : options.headlessRender) = true;
+            continue;
+        }
+        const bool takesValue = arg == "--content" || arg == "--save" || arg == "--language" || arg == "--seed" ||
+                                arg == "--seconds" || arg == "--screenshot";
         if (!takesValue) {
             error = "unknown option: " + arg;
             return std::nullopt;
@@ -79,10 +87,28 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
                 error = "--seed takes a whole number, not " + value;
                 return std::nullopt;
             }
-        } else if (!parseNumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds < 0.f) {
-            error = "--seconds takes a number of seconds, not " + value;
-            return std::nullopt;
+        } else if (arg == "--screenshot") {
+            const std::size_t colon = value.find(':');
+            Screenshot shot{0.f, {}};
+            if (colon == std::string::npos || colon + 1 >= value.size() ||
+                !parseNumber(value.substr(0, colon), shot.gameTime) || !std::isfinite(shot.gameTime) ||
+                shot.gameTime < 0.f) {
+                error = "--screenshot takes SECONDS:FILE.png, not " + value;
+                return std::nullopt;
+            }
+            shot.file = value.substr(colon + 1);
+            options.screenshots.push_back(std::move(shot));
+        } else {
+            if (!parseNumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds < 0.f) {
+                error = "--seconds takes a number of seconds, not " + value;
+                return std::nullopt;
+            }
+            options.secondsGiven = true;
         }
+    }
+    if (!options.window && (options.headlessRender || !options.screenshots.empty())) {
+        error = std::string(options.headlessRender ? "--headless-render" : "--screenshot") + " needs --window";
+        return std::nullopt;
     }
     return options;
 }

@@ -23,6 +23,15 @@ public:
     std::string language;  // empty: English
     uint64_t seed = 0;
     float seconds = 10.f;  // played after start-up
+    bool secondsGiven = false;
+    // The window front-end: until the window is closed, or for `seconds` when given.
+    bool window = false;
+    bool headlessRender = false;  // the window drawn without a display
+    struct Screenshot {
+        float gameTime;
+        std::filesystem::path file;
+    };
+    std::vector<Screenshot> screenshots;
     bool verbose = false;
     bool showVersion = false;
     bool showHelp = false;

@@ -4,6 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "framework/procedures/GameLauncher.h"
+#ifdef DS_HAVE_WINDOW
+#include "engine/render/GameWindow.h"
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +14,51 @@
 #include <vector>
 
 namespace {
+
+#ifdef DS_HAVE_WINDOW
+// The same game in a window: start-up is drawn too, since the loading screen is what the
+// player sees first. Closing the window (or the end of --seconds) pauses and saves.
+int runWindow(const app::RunOptions& options, GF::GameLauncher& game)
+{
+    engine::WindowSettings ws;
+    ws.title = "Driving School";
+    ws.headless = options.headlessRender;
+    ws.contentRoot = options.content;
+    for (const auto& shot : options.screenshots) ws.screenshots.push_back({shot.gameTime, shot.file});
+    engine::GameWindow window(game.Engine(), ws);
+    std::string error;
+    if (!window.open(error)) {
+        std::fprintf(stderr, "drivingschool: no window: %s\n", error.c_str());
+        return 1;
+    }
+    for (float t = 0.f; t < 30.f && !game.InGameMain() && !game.StartupFailed(); t += game.Engine().frameStep())
+        if (!window.frame()) break;
+    for (const std::string& e : game.StartupErrors()) std::fprintf(stderr, "start-up: %s\n", e.c_str());
+    int status = 0;
+    if (!game.InGameMain() && !window.closeRequested()) {
+        std::fprintf(stderr, "drivingschool: the game did not start\n");
+        status = 1;
+    } else if (game.InGameMain()) {
+        std::printf("drivingschool %s: started on %s, saves in %s\n", app::GameVersion(), options.content.c_str(),
+                    options.save.c_str());
+        for (float played = 0.f; !options.secondsGiven || played < options.seconds; played += game.Engine().frameStep())
+            if (!window.frame()) break;
+    }
+    // A game that never started has nothing to save.
+    if (status == 0) window.close();
+    std::printf("played %.1f s of game time\n", game.Engine().time().time());
+    for (const std::string& e : window.errors()) {
+        std::fprintf(stderr, "drivingschool: %s\n", e.c_str());
+        status = 1;
+    }
+    for (const engine::Screenshot& shot : window.pendingScreenshots()) {
+        std::fprintf(stderr, "drivingschool: no screenshot %s: the run ended before %.2f s of game time\n",
+                     shot.file.c_str(), shot.gameTime);
+        status = 1;
+    }
+    return status;
+}
+#endif
 
 // Start-up as the player's device does it, then a stretch of play; non-zero when the game
 // cannot get into its main procedure.
@@ -26,6 +74,9 @@ int run(const app::RunOptions& options)
 
     app::RegisterGameTypes();
     GF::GameLauncher game(settings);
+#ifdef DS_HAVE_WINDOW
+    if (options.window) return runWindow(options, game);
+#endif
     const bool started = game.RunUntilGameMain(30.f);
     const std::vector<std::string> errors = game.StartupErrors();
     for (const std::string& e : errors) std::fprintf(stderr, "start-up: %s\n", e.c_str());
@@ -59,6 +110,12 @@ int main(int argc, char** argv)
         std::printf("drivingschool %s\n", app::GameVersion());
         return 0;
     }
+#ifndef DS_HAVE_WINDOW
+    if (options->window) {
+        std::fprintf(stderr, "drivingschool: --window: this build has no window front-end (SDL2 was not found)\n");
+        return 2;
+    }
+#endif
     engine::Log::setMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     try {
         return run(*options);

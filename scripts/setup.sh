@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev)
+          nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev
+          libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-wqy-microhei)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,6 +23,23 @@ TEST(RunOptionsTest, ValuesAreReadAndDefaultsKept)
     EXPECT_FLOAT_EQ(defaults->seconds, 10.f);
 }
 
+TEST(RunOptionsTest, WindowOptionsKeepEveryScreenshotInOrder)
+{
+    std::string error;
+    const auto options = app::RunOptions::Parse(
+        {"--window", "--headless-render", "--screenshot", "1.5:a.png", "--screenshot", "0:dir/b:c.png"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->window);
+    EXPECT_TRUE(options->headlessRender);
+    EXPECT_FALSE(options->secondsGiven);
+    ASSERT_EQ(options->screenshots.size(), 2u);
+    EXPECT_FLOAT_EQ(options->screenshots[0].gameTime, 1.5f);
+    EXPECT_EQ(options->screenshots[0].file, "a.png");
+    EXPECT_FLOAT_EQ(options->screenshots[1].gameTime, 0.f);
+    EXPECT_EQ(options->screenshots[1].file, "dir/b:c.png");  // only the first colon splits
+    EXPECT_TRUE(app::RunOptions::Parse({"--window", "--seconds", "3"}, error)->secondsGiven);
+}
+
 TEST(RunOptionsTest, BadLinesAreRefusedWithAReason)
 {
     const struct {
@@ -35,6 +52,11 @@ TEST(RunOptionsTest, BadLinesAreRefusedWithAReason)
         {{"--seed", "12x"}, "--seed takes a whole number, not 12x"},
         {{"--seconds", "-3"}, "--seconds takes a number of seconds, not -3"},
         {{"--seconds", "inf"}, "--seconds takes a number of seconds, not inf"},
+        {{"--window", "--screenshot", "1"}, "--screenshot takes SECONDS:FILE.png, not 1"},
+        {{"--window", "--screenshot", "x:a.png"}, "--screenshot takes SECONDS:FILE.png, not x:a.png"},
+        {{"--window", "--screenshot", "2:"}, "--screenshot takes SECONDS:FILE.png, not 2:"},
+        {{"--screenshot", "1:a.png"}, "--screenshot needs --window"},
+        {{"--headless-render"}, "--headless-render needs --window"},
     };
     for (const auto& c : cases) {
         std::string error;
