@@ -1,11 +1,24 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+namespace GF {
+class DRStaff;
+struct NormalEventData;
+}  // namespace GF
+class Student;
 
 // The state of play of the map being played: money, diamonds, stars, capacity, the student
 // counters, the exam countdown and the play counters tasks read. Every per-map value is kept
@@ -31,6 +44,25 @@ public:
     float timeSpeed = 0.f;
     bool IsInGuide = false;
     bool IsTask = false;
+
+    // The agents on the map: enrolled students in enrolment order, bus students, passers-by.
+    std::vector<engine::Ref<Student>> Students;
+    std::vector<engine::Ref<Student>> TemporaryStudents;
+    std::vector<engine::Ref<Student>> Npcs;
+
+    // One map tree template per map index, the tree in the scene, the map camera's object and
+    // the roots of the two mini-games.
+    std::vector<std::string> objMaps;  // "bundle/template" of each map tree
+    engine::Ref<engine::GameObject> objCurMap;
+    engine::Ref<engine::GameObject> objCamera;
+    engine::Ref<engine::GameObject> objMiniGame;
+    engine::Ref<engine::GameObject> objMiniGame3;
+
+    // Side-bar relays: a repair starting and ending (the car), the bus event, the speed-up offer.
+    std::vector<std::function<void(engine::GameObject*)>> DoRepair;
+    std::vector<std::function<void(engine::GameObject*)>> Repaird;
+    std::vector<std::function<void()>> TemporaryHide;
+    std::vector<std::function<void()>> SpeedUpShow;
 
     float Money() const { return _money; }
     void SetMoney(float value);
@@ -66,6 +98,33 @@ public:
     void InitData();
     // Stores the play counters (and, with the agents, the student lists).
     void SaveData();
+
+    // Map entry (the change-scene procedure calls these) and the start of play.
+    void Reload();
+    void Begin();
+
+    // Passers-by, admission, enrolment, graduation, the restore and the bus.
+    engine::Routine CreateNpc();
+    Student* Create(const GF::DRStaff& row, engine::Vector3 entryPoint);
+    void AddNpcs(Student& s);
+    void CheckCanRegistration(Student& s);
+    void SetFakeStudentCount(int n);
+    void RegistrComplete(Student& s);
+    void Graduate(int count);
+    engine::Routine CreateDefaultStudent();
+    void BuildTemporaryStudent(const GF::NormalEventData& data);
+
+    // Map events, the mini-game switch, tutorial steps and the side-bar relays.
+    void BuildGodMan();
+    void BuildNpcEvent();
+    void BuildPickEvent();
+    void PlayMiniGame(int level, int realId, int gameType);
+    void Back2Map();
+    void GetReward();
+    void ShowGuide(int Id, engine::GameObject* obj);
+    void ShowSpeedUpItem();
+    void DoRepairAction(engine::GameObject* car);
+    void RepairdAction(engine::GameObject* car);
 
     // The facility signature of the current map: which exam grounds are built.
     static std::string GetPassword();
