@@ -53,7 +53,7 @@ bool WindowInput::handle(const SDL_Event& e, Input& input)
         input.releasePointer(0, m_mouse);
         return true;
     case SDL_MOUSEWHEEL:
-        if (onWheel) onWheel(m_mouse, e.wheel.preciseY);
+        input.scrollWheel(e.wheel.preciseY);
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

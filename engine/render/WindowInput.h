@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
-#include <functional>
 #include <optional>
 
 union SDL_Event;
@@ -16,9 +15,7 @@ class Input;
 // held, up), keys are held keys. Window coordinates (points, y down) become screen pixels
 // (origin bottom-left, y up) through the window's size and the screen's pixel size, so a
 // high-density display or a stretched window still hits what is drawn under the mouse.
-//
-// The engine's input has no wheel yet: the wheel goes to `onWheel` (screen position, notches
-// up positive) for whoever wants to zoom.
+// The wheel is the input's wheel (notches up positive), which the touch camera zooms with.
 class WindowInput {
 public:
     void setSizes(Vector2 windowPoints, Vector2 screenPixels)
@@ -32,8 +29,6 @@ public:
     bool handle(const SDL_Event& event, Input& input);
 
     static std::optional<Key> keyOf(int sdlKeycode);
-
-    std::function<void(Vector2 screen, float notches)> onWheel;
 
 private:
     Vector2 m_window{1.f, 1.f};

@@ -64,8 +64,6 @@ TEST_F(WindowTest, MouseDragAndKeysArriveAsTouchAndHeldKeys)
 {
     WindowInput input;
     input.setSizes({540, 960}, {540, 960});
-    float wheel = 0.f;
-    input.onWheel = [&](Vector2, float notches) { wheel += notches; };
     input.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 950), engine->input());
     frames(1);
     input.handle(mouse(SDL_MOUSEMOTION, 200, 900), engine->input());
@@ -85,7 +83,7 @@ TEST_F(WindowTest, MouseDragAndKeysArriveAsTouchAndHeldKeys)
     input.handle(scroll, engine->input());
     frames(1);
     EXPECT_TRUE(engine->input().key(Key::W));
-    EXPECT_FLOAT_EQ(wheel, 2.f);
+    EXPECT_FLOAT_EQ(engine->input().mouseScrollDelta(), 2.f);
     EXPECT_EQ(WindowInput::keyOf(SDLK_F1), std::nullopt);
 }
 
