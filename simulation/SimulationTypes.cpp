@@ -2,10 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
+#include "simulation/MapPoint.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
 {
@@ -14,4 +16,6 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<GF::Building>("Building");
     registry.add<GF::Equipment>("Equipment");
     registry.add<GF::Staff>("Staff");
+    registry.add<Student>("Student");
+    registry.add<MapPoint>("MapPoint");
 }
