@@ -104,8 +104,13 @@ void GameManager::PlayMiniGame(int level, int realId, int gameType)
     MiniGameRealLevel = realId;
     Open(EUITYPE::UIGo2MiniGame, {0});
     Announce(GF::MVC::MSG::MiniGame, true);
-    // A return still pending from the last game would switch this one off.
-    _returnToMap.kill();
+    // A return still pending from the last game would switch this one off: it is done now,
+    // but for the camera, which this entry switches off anyway.
+    if (_returnToMap.isActive()) {
+        _returnToMap.kill();
+        SetActive(objMiniGame, false);
+        SetActive(objMiniGame3, false);
+    }
     engine::Ref<GameManager> self(this);
     _enterMiniGame = GF::GFUtil::Instance().Delay2Do(0.f, [self, gameType] {
         GameManager* gm = self.get();
