@@ -3,7 +3,12 @@
 #include "data/DataManager.h"
 #include "data/IDataManagerHost.h"
 #include "engine/core/Template.h"
+#include "engine/camera/Camera.h"
 #include "engine/time/TransformTweens.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIRoot.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "simulation/student/Student.h"
 
 namespace {
@@ -303,6 +308,50 @@ TEST_F(MapEntryTest, GetRewardPaysTheWonDiamondsOnce)
         EXPECT_EQ(MyClient::Diamond, c.paid > 0.f ? 0 : c.diamonds);
     }
     EXPECT_EQ(MyClient::InitType, 0);
+}
+
+// A tutorial step opens only once the screen is free: never before 0.5 s, not while a
+// mini-game runs, not before the god-of-wealth panel open at the call has closed.
+TEST_F(MapEntryTest, ShowGuideWaitsForAFreeScreen)
+{
+    engine::TypeRegistry::addRegistrar(&registerUiFrameworkTypes);
+    {
+        engine::Scene::Batch batch(scene());
+        engine::GameObject& root = scene().createObject("UIRoot");
+        scene().createObject("UICamera", &root).addComponent<engine::Camera>();
+        for (const char* layer : {"MainRoot", "MiddleRoot", "TipRoot"}) scene().createObject(layer, &root);
+        root.addComponent<UIRoot>();
+        root.addComponent<UIManager>();
+    }
+    UIManager& ui = *UIManager::Instance;
+    const auto guideOpen = [&] { return ui.GetUI(EUITYPE::UIGuide) != nullptr; };
+
+    manager->ShowGuide(3, nullptr);
+    seconds(0.4f);
+    EXPECT_FALSE(guideOpen());
+    seconds(0.2f);
+    EXPECT_TRUE(guideOpen());
+    EXPECT_TRUE(manager->IsInGuide);
+    ui.CloseUI(EUITYPE::UIGuide);
+    frames(1);
+
+    manager->objMiniGame3->setActive(true);
+    manager->ShowGuide(12, nullptr);
+    seconds(1.f);
+    EXPECT_FALSE(guideOpen());
+    manager->objMiniGame3->setActive(false);
+    frames(2);
+    EXPECT_TRUE(guideOpen());
+    ui.CloseUI(EUITYPE::UIGuide);
+    frames(1);
+
+    ui.OpenUI(EUITYPE::UIGodMan);
+    manager->ShowGuide(50, nullptr);
+    seconds(2.f);
+    EXPECT_FALSE(guideOpen());
+    ui.CloseUI(EUITYPE::UIGodMan);
+    frames(2);
+    EXPECT_TRUE(guideOpen());
 }
 
 TEST_F(MapEntryTest, TheCallbackListsCallEverySubscriberInOrder)
