@@ -58,6 +58,15 @@ const GF::Building* BuildingNamed(std::string_view name)
     return nullptr;
 }
 
+// The saved form of a student list, {"Data": [...]}; people already gone are left out.
+std::string StudentsJson(const std::vector<engine::Ref<Student>>& students)
+{
+    GF::Serialization<StudentData> list;
+    for (const engine::Ref<Student>& s : students)
+        if (const Student* student = s.get()) list.Data.push_back(student->data);
+    return GF::JsonRecord::Write(list);
+}
+
 std::string LevelText(std::string_view building)
 {
     const GF::Building* b = BuildingNamed(building);
@@ -224,22 +233,14 @@ void GameManager::InitData()
     EarnMonry = StoredFloat(IndexKey("EarnMonry"), 0.f);
 }
 
-std::string GameManager::StudentListJson(const std::vector<engine::Ref<Student>>& students)
-{
-    GF::Serialization<StudentData> list;
-    for (const engine::Ref<Student>& s : students)
-        if (const Student* student = s.get()) list.Data.push_back(student->data);
-    return GF::JsonRecord::Write(list);
-}
-
 void GameManager::SaveData()
 {
     // Between a map entry and Begin the lists belong to the map left (saved by the change of
     // map already), and once the tree is gone their people are too: writing them then would
     // put the old map's students, or none, under this map's keys.
     if (_studentsInPlay && objCurMap && OnAMap()) {
-        prefs().setString(MapKey("StudentData"), StudentListJson(Students));
-        prefs().setString(MapKey("TemporaryData"), StudentListJson(TemporaryStudents));
+        prefs().setString(MapKey("StudentData"), StudentsJson(Students));
+        prefs().setString(MapKey("TemporaryData"), StudentsJson(TemporaryStudents));
     }
     prefs().setInt(IndexKey("MiniGameTimes"), MiniGameTimes);
     prefs().setInt(IndexKey("BigMiniGameTimes"), BigMiniGameTimes);

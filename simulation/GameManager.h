@@ -119,7 +119,8 @@ public:
     static inline std::function<void(GameManager&, bool restore)> startStudents;
     // The find-an-item side-bar item's ShowEvent; empty, a roll that hits is taken as a miss.
     static inline std::function<void(const GF::FindEventData&)> ShowNpcEvent;
-    // JSON list record ({"Data": [...]}) of the students' records, dead entries skipped.
+    // JSON list record ({"Data": [...]}) of the students' records, dead entries skipped; the
+    // students' part defines it.
     static std::string StudentListJson(const std::vector<engine::Ref<Student>>& students);
 
     // Passers-by, admission, enrolment, graduation, the restore and the bus.
