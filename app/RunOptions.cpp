@@ -30,7 +30,7 @@ std::string RunOptions::Usage()
 {
     return "usage: drivingschool [--content DIR] [--save DIR] [--language NAME] [--seed N] [--seconds S]\n"
            "                     [--window [--headless-render] [--screenshot SECONDS:FILE.png]...]\n"
-           "                     [--verbose] [--version] [--help]\n"
+           "                     [--digest] [--verbose] [--version] [--help]\n"
            "  --content DIR    shipped data (default: content)\n"
            "  --save DIR       where the save and analytics files live (default: " +
            DefaultSaveFolder().string() +
@@ -41,6 +41,7 @@ std::string RunOptions::Usage()
            "  --window         play in a window (mouse = touch, keys held)\n"
            "  --headless-render  draw the window without a display (for screenshots)\n"
            "  --screenshot T:FILE  write what the window shows at game time T seconds as a PNG\n"
+           "  --digest         print a hash of the state of play at the end of the run\n"
            "  --verbose        show the game's information log\n";
 }
 
@@ -57,8 +58,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.showHelp = true;
             continue;
         }
-        if (arg == "--verbose") {
-            options.verbose = true;
+        if (arg == "--verbose" || arg == "--digest") {
+            (arg == "--verbose" ? options.verbose : options.digest) = true;
             continue;
         }
         if (arg == "--window" || arg == "--headless-render") {

@@ -32,6 +32,7 @@ public:
         std::filesystem::path file;
     };
     std::vector<Screenshot> screenshots;
+    bool digest = false;  // print the state digest at the end of the run
     bool verbose = false;
     bool showVersion = false;
     bool showHelp = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "framework/procedures/GameLauncher.h"
+#include "simulation/StateDigest.h"
 #ifdef DS_HAVE_WINDOW
 #include "engine/render/GameWindow.h"
 #endif
@@ -47,6 +48,7 @@ int runWindow(const app::RunOptions& options, GF::GameLauncher& game)
     // A game that never started has nothing to save.
     if (status == 0) window.close();
     std::printf("played %.1f s of game time\n", game.Engine().time().time());
+    if (options.digest) std::printf("digest %s\n", StateDigest::Text(StateDigest::Compute()).c_str());
     for (const std::string& e : window.errors()) {
         std::fprintf(stderr, "drivingschool: %s\n", e.c_str());
         status = 1;
@@ -88,6 +90,7 @@ int run(const app::RunOptions& options)
                 options.save.c_str());
     game.Engine().run(options.seconds);
     std::printf("played %.1f s of game time\n", game.Engine().time().time());
+    if (options.digest) std::printf("digest %s\n", StateDigest::Text(StateDigest::Compute()).c_str());
     return 0;
 }
 

@@ -1,7 +1,12 @@
 #include "simulation/GameManager.h"
 
 #include "data/DRBuilding.h"
+#include "data/StoredValue.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Wait.h"
@@ -9,9 +14,15 @@
 #include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
 #include "framework/client/MyDebug.h"
+#include "framework/procedures/ProcedureChangeScene.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/GFUtil.h"
+#include "simulation/MapDataHost.h"
 #include "simulation/facility/Building.h"
+#include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/SchoolTables.h"
+#include "simulation/student/Student.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,10 +36,7 @@ bool OnAMap() { return MyClient::SceneIndex >= 0 && MyClient::SceneIndex <= 2; }
 // A hand-edited or damaged save can hold a float that is no number; such a value is absent.
 float StoredFloat(const std::string& key, float fallback)
 {
-    const float value = prefs().getFloat(key, fallback);
-    if (std::isfinite(value)) return value;
-    MyDebug::LogError("stored " + key + " is not a number, read as absent");
-    return fallback;
+    return GF::StoredValue::ReadNumber(prefs(), key).value_or(fallback);
 }
 
 void StoreInt(std::string_view name, int value)
@@ -65,16 +73,29 @@ std::string GameManager::IndexKey(std::string_view name) { return std::to_string
 void GameManager::fields(engine::FieldVisitor& v)
 {
     v.field("ExamProgress", ExamProgress);
+    v.field("objMaps", objMaps);
     v.field("NpcEventInterval", NpcEventInterval);
     v.field("NpcEventPro", NpcEventPro);
+    v.field("objMiniGame", objMiniGame);
+    v.field("objMiniGame3", objMiniGame3);
 }
 
-void GameManager::awake() { Instance = this; }
+void GameManager::awake()
+{
+    ComponentEx::awake();
+    Instance = this;
+    GF::ProcedureChangeScene::SetMapHost(this);
+    MapDataHost::Install();
+}
 
 void GameManager::onDestroy()
 {
     SaveData();
+    for (engine::Tween* t : {&_npcEventRoll, &_enterMiniGame, &_returnToMap}) t->kill();
+    if (GF::ProcedureChangeScene::MapHost() == this) GF::ProcedureChangeScene::SetMapHost(nullptr);
+    MapDataHost::Uninstall();
     if (Instance.get() == this) Instance = nullptr;
+    ComponentEx::onDestroy();
 }
 
 void GameManager::onApplicationPause(bool paused)
@@ -83,6 +104,11 @@ void GameManager::onApplicationPause(bool paused)
 }
 
 void GameManager::Announce(const char* name) { GF::MVC::Facade::getInstance()->SendNotification(name); }
+
+void GameManager::Announce(const char* name, bool body)
+{
+    GF::MVC::Facade::getInstance()->SendNotification(name, GF::MVC::NotificationValue(body));
+}
 
 void GameManager::SetMoney(float value)
 {
@@ -196,6 +222,13 @@ void GameManager::InitData()
 
 void GameManager::SaveData()
 {
+    // Between a map entry and Begin the lists belong to the map left (saved by the change of
+    // map already), and once the tree is gone their people are too: writing them then would
+    // put the old map's students, or none, under this map's keys.
+    if (_studentsInPlay && objCurMap && OnAMap()) {
+        prefs().setString(MapKey("StudentData"), StudentListJson(Students));
+        prefs().setString(MapKey("TemporaryData"), StudentListJson(TemporaryStudents));
+    }
     prefs().setInt(IndexKey("MiniGameTimes"), MiniGameTimes);
     prefs().setInt(IndexKey("BigMiniGameTimes"), BigMiniGameTimes);
     prefs().setInt(IndexKey("TestTimes"), TestTimes);
@@ -225,4 +258,102 @@ std::string GameManager::GetPassword()
     default:
         return "1111";
     }
+}
+
+void GameManager::Reload()
+{
+    // The client may have woken after us and taken the data manager back.
+    MapDataHost::Install();
+    _Start();
+}
+
+void GameManager::_Start()
+{
+    stopAllRoutines();
+    RemoveBus();
+    // The people listed went with the map left; its lists were saved before the change.
+    _studentsInPlay = false;
+    Students.clear();
+    TemporaryStudents.clear();
+    Npcs.clear();
+    InitData();
+    startRoutine(GameStart(), "GameStart");
+}
+
+void GameManager::RemoveBus()
+{
+    // A bus on its way is a child of this object and would unload onto the next map, its
+    // routine stopped; it goes with the map it came to (its move dies with it).
+    std::vector<engine::GameObject*> buses;
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i)
+        if (engine::GameObject* child = gameObject().child(i); child && child->name() == "temporaryCar(Clone)")
+            buses.push_back(child);
+    for (engine::GameObject* bus : buses) gameObject().scene().destroyImmediate(*bus);
+}
+
+engine::Routine GameManager::GameStart()
+{
+    engine::Scene& scene = gameObject().scene();
+    if (engine::GameObject* old = objCurMap.get()) {
+        scene.destroy(*old);
+        co_await engine::Wait::endOfFrame();
+    }
+    objCurMap = nullptr;
+    const int index = MyClient::SceneIndex;
+    const engine::Template* tree =
+        index >= 0 && index < static_cast<int>(objMaps.size()) ? objMaps[static_cast<std::size_t>(index)].get() : nullptr;
+    if (!tree) {
+        const std::string named = index >= 0 && index < static_cast<int>(objMaps.size())
+                                      ? "names '" + objMaps[static_cast<std::size_t>(index)].name() + "', which is not in the content"
+                                      : "has no entry";
+        MyDebug::LogError("GameManager: objMaps[" + std::to_string(index) + "] " + named + "; map " +
+                          std::to_string(index + 1) + " is not built");
+        co_return;
+    }
+    objCurMap = &tree->instantiate(scene);
+    co_await engine::Wait::endOfFrame();
+    engine::Camera* camera = engine::Camera::main();
+    objCamera = camera ? &camera->gameObject() : nullptr;
+    if (prefs().hasKey("GUIDE")) Begin();
+}
+
+void GameManager::Begin()
+{
+    int total = 0;
+    int current = 0;
+    if (GF::Map* map = GF::Map::Instance.get()) {
+        for (const engine::Ref<GF::Building>& ref : map->Buildings) {
+            const GF::Building* b = ref.get();
+            if (!b) continue;
+            total += 20;
+            current += 20 * b->Level;
+            for (const engine::Ref<GF::Equipment>& e : b->Equipments) {
+                if (!e) continue;
+                total += e->LevelCount();
+                current += e->Level;
+            }
+        }
+    }
+    TotalExp = total - DefaultExp;
+    curExp = current - DefaultExp;
+
+    GF::GFUtil::Instance().Delay2Do(0.02f, [] {
+        UIManager* ui = UIManager::Instance.get();
+        if (!ui) return;
+        try {
+            ui->OpenUI(EUITYPE::UIMain);
+        } catch (const std::exception& e) {
+            MyDebug::LogError(std::string("GameManager: the main screen does not open: ") + e.what());
+        }
+    });
+
+    BuildGodMan();
+    BuildNpcEvent();
+    Npcs.clear();
+    TemporaryStudents.clear();
+    const bool restore = prefs().hasKey("GUIDE");
+    if (restore) Students.clear();
+    _studentsInPlay = true;
+    if (startStudents) startStudents(*this, restore);
+    prefs().setInt("GUIDE", 1);
 }

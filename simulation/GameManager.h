@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
+#include "framework/bus/ComponentEx.h"
+#include "framework/procedures/IMapHost.h"
 
 #include <functional>
 #include <string>
@@ -16,14 +19,18 @@ class Template;
 }  // namespace engine
 namespace GF {
 class DRStaff;
+struct FindEventData;
 struct NormalEventData;
 }  // namespace GF
 class Student;
 
 // The state of play of the map being played: money, diamonds, stars, capacity, the student
 // counters, the exam countdown and the play counters tasks read. Every per-map value is kept
-// under the current map's keys and announced on the bus when it changes.
-class GameManager : public engine::Behaviour {
+// under the current map's keys and announced on the bus when it changes. It is the map host of
+// the change-scene procedure: every map entry replaces the map tree it built from objMaps.
+// On the bus it only listens for the speed-up starting and ending, so a mini-game never brings
+// back a speed-up that ran out while it was played.
+class GameManager : public GF::MVC::ComponentEx, public GF::IMapHost {
 public:
     static inline engine::Ref<GameManager> Instance;
 
@@ -52,7 +59,9 @@ public:
 
     // One map tree template per map index, the tree in the scene, the map camera's object and
     // the roots of the two mini-games.
-    std::vector<std::string> objMaps;  // "bundle/template" of each map tree
+    // Map tree templates by map index, named "bundle/template" on the scene object; a name
+    // without a template stays (null) and its map entry logs the error.
+    std::vector<engine::AssetRef<engine::Template>> objMaps;
     engine::Ref<engine::GameObject> objCurMap;
     engine::Ref<engine::GameObject> objCamera;
     engine::Ref<engine::GameObject> objMiniGame;
@@ -96,12 +105,23 @@ public:
 
     // Loads the state of the current map from the store.
     void InitData();
-    // Stores the play counters (and, with the agents, the student lists).
-    void SaveData();
+    // Stores the play counters and, while the lists hold the students of the map in play
+    // (from Begin until the next map entry, with the tree still there), the student lists.
+    void SaveData() override;
+    void SetDefaultExp(int defaultExp) override { DefaultExp = defaultExp; }
 
     // Map entry (the change-scene procedure calls these) and the start of play.
-    void Reload();
+    void Reload() override;
     void Begin();
+
+    // The people of a map begun: the passer-by spawner and, with restore, the saved students.
+    void StartStudents(bool restore);
+    // How Begin starts them; a test of map entry alone puts a recorder here.
+    static inline std::function<void(GameManager&, bool restore)> startStudents = [](GameManager& m, bool restore) {
+        m.StartStudents(restore);
+    };
+    // The find-an-item side-bar item's ShowEvent; empty, a roll that hits is taken as a miss.
+    static inline std::function<void(const GF::FindEventData&)> ShowNpcEvent;
 
     // Passers-by, admission, enrolment, graduation, the restore and the bus.
     engine::Routine CreateNpc();
@@ -124,6 +144,7 @@ public:
     void Back2Map();
     void GetReward();
     void ShowGuide(int Id, engine::GameObject* obj);
+    engine::Routine Delay2ShowGuide(int Id, engine::Ref<engine::GameObject> obj);
     void ShowSpeedUpItem();
     void DoRepairAction(engine::GameObject* car);
     void RepairdAction(engine::GameObject* car);
@@ -139,6 +160,8 @@ public:
     static std::string IndexKey(std::string_view name);
 
     void fields(engine::FieldVisitor& v) override;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(GF::MVC::INotification& notification) override;
 
 protected:
     void awake() override;
@@ -146,11 +169,18 @@ protected:
     void onApplicationPause(bool paused) override;
 
 private:
+    void _Start();
+    engine::Routine GameStart();
+    void RollNpcEvent();
+    void RemoveBus();
+    static void Raise(const std::vector<std::function<void(engine::GameObject*)>>& list, engine::GameObject* car);
+    static void Raise(const std::vector<std::function<void()>>& list);
     engine::Routine Delay2AddDiamond(float diamond);
     // The bus students coming out one by one, then the bus driving off.
     engine::Routine Build(float count, engine::Ref<engine::GameObject> bus, float needGain);
     void CheckForcedBreak();
     static void Announce(const char* name);
+    static void Announce(const char* name, bool body);
 
     float _money = 0.f;
     float _diamond = 0.f;
@@ -161,4 +191,13 @@ private:
     int _graduateStudentCount = 0;
     int _totalStudentCount = 0;
     int _examCD = 0;
+
+    // The lists hold the students of the map in play: set by Begin, cleared by a map entry.
+    bool _studentsInPlay = false;
+    bool _speedUpRunning = false;
+    engine::Ref<engine::GameObject> _godMan;
+    // The one pending find-event roll, the mini-game entry switch and the return switch.
+    engine::Tween _npcEventRoll;
+    engine::Tween _enterMiniGame;
+    engine::Tween _returnToMap;
 };

@@ -112,6 +112,12 @@ std::string GameManager::StudentListJson(const std::vector<engine::Ref<Student>>
     return GF::JsonRecord::Write(list);
 }
 
+void GameManager::StartStudents(bool restore)
+{
+    startRoutine(CreateNpc(), "CreateNpc");
+    if (restore) startRoutine(CreateDefaultStudent(), "CreateDefaultStudent");
+}
+
 engine::Routine GameManager::CreateNpc()
 {
     for (;;) {

@@ -52,6 +52,8 @@ GameLauncher::GameLauncher(engine::EngineSettings settings, IMapHost* mapHost)
         m_sceneError = std::string("launch scene: ") + e.what();
         MyDebug::LogError(m_sceneError);
     }
+    // A host the caller gave wins over the scene's game manager, which set itself on waking.
+    if (mapHost) ProcedureChangeScene::SetMapHost(mapHost);
 }
 
 GameLauncher::~GameLauncher()

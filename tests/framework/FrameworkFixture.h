@@ -15,6 +15,7 @@
 #include "engine/time/Wait.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
+#include "simulation/SimulationTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,8 @@ public:
         GF::MVC::ComponentEx::g_MediatorCount = 0;
         MyClient::ResetStaticsForTests();
         GF::ProcedureChangeScene::SetMapHost(nullptr);
+        // The launch scene holds the game manager.
+        engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -17,6 +18,8 @@ struct IncomeCase {
     bool daily;
     float gain;
 };
+
+void PrintTo(const IncomeCase& c, std::ostream* os) { *os << c.what; }
 
 class IncomeFormula : public ::testing::TestWithParam<IncomeCase> {};
 
