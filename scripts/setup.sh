@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev)
+          nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev
+          clang libclang-rt-14-dev)  # clang and its libFuzzer/sanitizer runtimes, for scripts/fuzz.sh
 
 missing=()
 for p in "${packages[@]}"; do
