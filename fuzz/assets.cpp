@@ -9,7 +9,10 @@
 #include "engine/core/AssetParser.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/core/TemplateWriter.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/audio/AudioFrameworkTypes.h"
 #include "framework/client/MyClient.h"
@@ -70,6 +73,29 @@ private:
     std::map<std::string, Place, std::less<>> m_byFolder;
 };
 
+// A template that loads, built and written out, loads again and writes the same tree.
+void CheckWrittenTreeReadsBack(const engine::Template& parsed, const Bundles::Place& place)
+{
+    engine::Scene scene;
+    engine::Scene::Batch batch(scene);  // nothing wakes: only the tree is of interest
+    engine::GameObject& first = parsed.instantiate(scene);
+    first.setName(parsed.root().name);
+    const std::string once = engine::TemplateWriter::toText(first);
+    std::string twice;
+    try {
+        const auto again = engine::Template::parse(once, "fuzz-again", "fuzz-again.template.json", *place.manager,
+                                                   place.bundle);
+        engine::GameObject& second = again->instantiate(scene);
+        second.setName(parsed.root().name);
+        twice = engine::TemplateWriter::toText(second);
+    } catch (const engine::ContentError& e) {
+        FuzzInput::Expect(false, "a written tree loads again:", std::string(e.what()) + " in " + once);
+    }
+    FuzzInput::Expect(nlohmann::json::parse(twice) == nlohmann::json::parse(once), "a written tree reads back the same:",
+                      once + " then " + twice);
+    scene.destroyAllImmediate();
+}
+
 std::unique_ptr<engine::Engine> g_engine;
 std::unique_ptr<Bundles> g_bundles;
 
@@ -100,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fault in the text is a ContentError; anything else escapes and is a finding.
     try {
         if (kind == engine::Template::kind) {
-            engine::Template::parse(input.Body(), "fuzz", "fuzz.template.json", *place.manager, place.bundle);
+            const auto parsed =
+                engine::Template::parse(input.Body(), "fuzz", "fuzz.template.json", *place.manager, place.bundle);
+            CheckWrittenTreeReadsBack(*parsed, place);
         } else {
             engine::AssetParser::parse(kind, input.Body(), "fuzz", "fuzz." + kind);
         }

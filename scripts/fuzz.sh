@@ -3,7 +3,7 @@
 # (or $DS_FUZZ_BUILD_DIR) and runs them side by side for $DS_FUZZ_SECONDS seconds each (20),
 # starting from seeds made of content/ and tests/fixtures.
 #   fuzz.sh                      every target
-#   fuzz.sh tables [options]     one target; further arguments go to libFuzzer (e.g. -fork=4)
+#   fuzz.sh tables [options]     one target ("all": every one); further arguments go to libFuzzer
 # Exits non-zero when a target finds a fault; the input is kept in <build>/crashes/<target>/
 # and the run's output in <build>/logs/<target>.log.
 set -euo pipefail
@@ -12,13 +12,13 @@ build="${DS_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${DS_FUZZ_SECONDS:-20}"
 
 targets=()
-if [ $# -gt 0 ]; then
+if [ $# -gt 0 ] && [ "$1" != all ]; then
   targets=("$1")
-  shift
   [ -f "$root/fuzz/${targets[0]}.cpp" ] || { echo "fuzz: no target fuzz/${targets[0]}.cpp" >&2; exit 2; }
 else
   for f in "$root"/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+[ $# -gt 0 ] && shift
 
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -42,7 +42,7 @@ failed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then
-    execs="$(grep -ho 'stat::number_of_executed_units: [0-9]*' "$build/logs/$t.log" | awk '{n += $2} END {print n + 0}')"
+    execs="$(grep -o '^#[0-9]*' "$build/logs/$t.log" | tail -n 1 | tr -d '#')"
     echo "fuzz: $t: no findings in ${seconds}s ($execs runs)"
   else
     failed=1
