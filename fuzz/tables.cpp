@@ -1,5 +1,5 @@
 // Data tables: "<table name>\n<table text>". The name goes to LoadDataTable as start-up gives it
-// ("Building", "Building_Map2"); every cell of the text also goes through each cell codec.
+// ("Building", "Building_Map2"); the cells of the first lines also go through the cell codecs.
 #include "FuzzInput.h"
 
 #include "data/DataTableExtension.h"

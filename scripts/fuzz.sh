@@ -42,12 +42,12 @@ failed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then
-    execs="$(grep -o '^#[0-9]*' "$build/logs/$t.log" | tail -n 1 | tr -d '#')"
+    execs="$(grep -o '^#[0-9][0-9]*' "$build/logs/$t.log" | tail -n 1 | tr -d '#')"
     echo "fuzz: $t: no findings in ${seconds}s ($execs runs)"
   else
     failed=1
-    echo "fuzz: $t: FOUND A FAULT, input kept in $build/crashes/$t/ -- end of $build/logs/$t.log:"
-    tail -n 40 "$build/logs/$t.log"
+    echo "fuzz: $t: FOUND A FAULT, input kept in $build/crashes/$t/ (whole output: $build/logs/$t.log):"
+    grep -E "what\(\)|ERROR:|SUMMARY:|fuzz: broken|runtime error|Test unit written" "$build/logs/$t.log" | head -n 20
   fi
 done
 exit "$failed"
