@@ -73,23 +73,26 @@ private:
     std::map<std::string, Place, std::less<>> m_byFolder;
 };
 
-// A template that loads, built and written out, loads again and writes the same tree.
+// A template that loads builds again without a fault, and written out it loads again and
+// writes the same tree.
 void CheckWrittenTreeReadsBack(const engine::Template& parsed, const Bundles::Place& place)
 {
     engine::Scene scene;
     engine::Scene::Batch batch(scene);  // nothing wakes: only the tree is of interest
-    engine::GameObject& first = parsed.instantiate(scene);
-    first.setName(parsed.root().name);
-    const std::string once = engine::TemplateWriter::toText(first);
+    std::string once;
     std::string twice;
     try {
+        engine::GameObject& first = parsed.instantiate(scene);
+        first.setName(parsed.root().name);
+        once = engine::TemplateWriter::toText(first);
         const auto again = engine::Template::parse(once, "fuzz-again", "fuzz-again.template.json", *place.manager,
                                                    place.bundle);
         engine::GameObject& second = again->instantiate(scene);
         second.setName(parsed.root().name);
         twice = engine::TemplateWriter::toText(second);
     } catch (const engine::ContentError& e) {
-        FuzzInput::Expect(false, "a written tree loads again:", std::string(e.what()) + " in " + once);
+        FuzzInput::Expect(false, "a loaded template builds, and written out loads again:",
+                          std::string(e.what()) + " in " + once);
     }
     FuzzInput::Expect(nlohmann::json::parse(twice) == nlohmann::json::parse(once), "a written tree reads back the same:",
                       once + " then " + twice);
