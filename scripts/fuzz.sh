@@ -26,6 +26,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 bash "$root/fuzz/seeds.sh" "$build/seeds"
+# Scratch files of the targets (a crashed run leaves its own), cleared on every run.
+rm -rf "$build/tmp" && mkdir -p "$build/tmp"
+export TMPDIR="$build/tmp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
