@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev
-          libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-wqy-microhei)
+          libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-wqy-microhei  # the window front-end
+          clang libclang-rt-14-dev)  # clang and its libFuzzer/sanitizer runtimes, for scripts/fuzz.sh
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,10 +19,10 @@ ProcedureMachine::~ProcedureMachine()
 void ProcedureMachine::AddProcedure(std::unique_ptr<ProcedureBase> procedure)
 {
     if (!procedure) throw std::logic_error("procedure machine: null procedure");
-    const std::type_info& info = typeid(*procedure);
+    ProcedureBase& added = *procedure;
+    const std::type_info& info = typeid(added);
     const std::type_index type(info);
     if (GetProcedure(type)) throw std::logic_error("procedure machine: " + typeName(info) + " added twice");
-    ProcedureBase& added = *procedure;
     m_procedures.emplace_back(type, std::move(procedure));
     added.OnInit(*this);
 }
