@@ -153,6 +153,24 @@ TEST_F(LocalStorageTest, AFileThatIsNotOursIsReportedAndLeftAsItIs)
     }
 }
 
+// Inputs the local-store fuzzer kept: "<kind>\n<plain stored JSON>", each a file this store
+// must refuse with its own error.
+TEST_F(LocalStorageTest, FuzzReproducersAreRefusedWithTheStoresOwnError)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(DS_FIXTURES_DIR "/fuzz/localstore")) {
+        const std::string input = readFile(entry.path());
+        const std::size_t newline = input.find('\n');
+        ASSERT_NE(newline, std::string::npos) << entry.path();
+        const std::string kind = input.substr(0, newline);
+        writeFile(fileOf("Fuzzed"), GF::GFUtil::Crypto::ToBase64(GF::GFUtil::Crypto::Encrypt(input.substr(newline + 1))));
+        Store::ClearCache();
+        if (kind == "double")
+            EXPECT_THROW(Store::GetItem<double>("Fuzzed", 0.0), GF::LocalStorageError) << entry.path();
+        else
+            EXPECT_THROW(Store::GetItem<std::string>("Fuzzed", ""), GF::LocalStorageError) << entry.path();
+    }
+}
+
 TEST_F(LocalStorageTest, AWriteKilledPartWayLeavesTheOldFileOrTheNewOne)
 {
     // Long values, so that a kill often lands inside a write.
