@@ -111,7 +111,7 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
     EXPECT_NE(validator.Summary().find("no problems"), std::string::npos);
     EXPECT_NE(validator.Summary().find("1 asset bundle"), std::string::npos);
     ASSERT_EQ(validator.Result().Notes().size(), 1u);
-    EXPECT_NE(validator.Result().Notes()[0].find("map trees: checks not available yet"), std::string::npos);
+    EXPECT_NE(validator.Result().Notes()[0].find("map trees: none under AssetBundle/Android/"), std::string::npos);
 }
 
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
