@@ -8,6 +8,7 @@ so the trees always hold exactly the buildings and equipment the tables list.
 import json
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,9 +36,16 @@ def read_table(path):
     return rows
 
 
+def compact(text):
+    """Number vectors, references and bare objects on one line, so a tree reads (and diffs) by object."""
+    text = re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]", lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
+    text = re.sub(r'\{\s+("(?:ref|name)": "[^"]*")\s+\}', r"{\1}", text)
+    return re.sub(r'\{\s+("type": "[^"]*")\s+\}', r"{\1}", text)
+
+
 def write_json(path, value):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(value, ensure_ascii=False, indent=1)
+    text = compact(json.dumps(value, ensure_ascii=False, indent=1))
     with open(path, "w", encoding="utf-8") as f:
         f.write(text + "\n")
 
