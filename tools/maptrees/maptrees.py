@@ -40,7 +40,9 @@ def compact(text):
     """Number vectors, references and bare objects on one line, so a tree reads (and diffs) by object."""
     text = re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]", lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
     text = re.sub(r'\{\s+("(?:ref|name)": "[^"]*")\s+\}', r"{\1}", text)
-    return re.sub(r'\{\s+("type": "[^"]*")\s+\}', r"{\1}", text)
+    text = re.sub(r'\{\s+("type": "[^"]*")\s+\}', r"{\1}", text)
+    return re.sub(r'\[\s+("[^"\n]*"(?:,\s+"[^"\n]*")*)\s+\]',
+                  lambda m: "[" + ", ".join(re.split(r",\s+", m.group(1))) + "]", text)
 
 
 def write_json(path, value):
@@ -172,12 +174,14 @@ class Generator:
             x0, z0, x1, z1 = b["rect"]
             w, d = x1 - x0, z1 - z0
             entries = [e.split("+")[0] for e in row[10].split("#") if e]
+            # The back wall stands opposite the door, so the door side stays open to the street.
+            back = {"n": (0, -(d / 2 - 0.5), w, 1), "s": (0, d / 2 - 0.5, w, 1),
+                    "e": (-(w / 2 - 0.5), 0, 1, d), "w": (w / 2 - 0.5, 0, 1, d)}[b["door"]]
+            wall = box("wall", (0, 0, 0), BUILDING_LAYER, "Wall", collider=False)
+            wall["transform"] = {"position": vec(back[0], 3, back[1]), "scale": vec(back[2], 6, back[3])}
             children = [
                 box("unbuilt look", (w, 0.2, d), BUILDING_LAYER, "Lot"),
-                box("built look", (w, 0.4, d), BUILDING_LAYER, "Floor", children=[
-                    box("wall", (w, 6, 1), BUILDING_LAYER, "Wall", collider=False) | {
-                        "transform": {"position": vec(0, 3, (d / 2 - 0.5) * (1 if b["door"] != "n" else -1)),
-                                      "scale": vec(w, 6, 1)}}]),
+                box("built look", (w, 0.4, d), BUILDING_LAYER, "Floor", children=[wall]),
             ]
             for kind, (px, pz) in zip(entries, self.equipment_places(b["rect"], len(entries))):
                 if kind not in kinds:
