@@ -183,13 +183,19 @@ class Generator:
                 box("unbuilt look", (w, 0.2, d), BUILDING_LAYER, "Lot"),
                 box("built look", (w, 0.4, d), BUILDING_LAYER, "Floor", children=[wall]),
             ]
+            # Places the layout gives (world x, z, taken in slot order) win over the rows.
+            given = {kind: list(points) for kind, points in b.get("places", {}).items()}
+            centre = ((x0 + x1) / 2, (z0 + z1) / 2)
             for kind, (px, pz) in zip(entries, self.equipment_places(b["rect"], len(entries))):
                 if kind not in kinds:
                     self.kind_template(bundle, kind)
                     kinds.add(kind)
+                if given.get(kind):
+                    gx, gz = given[kind].pop(0)
+                    px, pz = gx - centre[0], gz - centre[1]
                 child = {"template": kind, "transform": {"position": vec(px, 0.4, pz)}}
-                if kind.endswith("che") and "kemu3" in kind:
-                    child["transform"]["rotation"] = vec(0, 180, 0)
+                if kind in b.get("turn", {}):
+                    child["transform"]["rotation"] = vec(0, b["turn"][kind], 0)
                 children.append(child)
             buildings.append({"name": name, "transform": {"position": vec((x0 + x1) / 2, 0, (z0 + z1) / 2)},
                               "behaviours": [{"type": "Building"}], "children": children})
