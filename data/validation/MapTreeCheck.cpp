@@ -130,7 +130,7 @@ void MapTreeCheck::CheckMap(int mapIndex, const MapTree& tree)
 {
     CheckBuildings(mapIndex, tree);
     CheckWayPoints(mapIndex, tree);
-    CheckWalkable(mapIndex, tree);
+    CheckWalkable(tree);
 }
 
 void MapTreeCheck::CheckBuildings(int mapIndex, const MapTree& tree)
@@ -202,7 +202,8 @@ void MapTreeCheck::CheckWayPoints(int mapIndex, const MapTree& tree)
             Problem(tree.File(), location, "missing; every list is set in the tree");
             continue;
         }
-        const std::size_t size = Points(tree, fields, rule.field).size();
+        const auto points = Points(tree, fields, rule.field);
+        const auto size = static_cast<std::size_t>(std::count_if(points.begin(), points.end(), [](auto* p) { return p; }));
         if (static_cast<int>(size) < rule.least[map])
             Problem(tree.File(), location,
                     "holds " + std::to_string(size) + " points; map " + std::to_string(mapIndex + 1) + " needs " +
@@ -215,9 +216,8 @@ void MapTreeCheck::CheckWayPoints(int mapIndex, const MapTree& tree)
     }
 }
 
-void MapTreeCheck::CheckWalkable(int mapIndex, const MapTree& tree)
+void MapTreeCheck::CheckWalkable(const MapTree& tree)
 {
-    (void)mapIndex;
     const std::vector<const MapTree::Object*> registries = tree.WithBehaviour("MapPoint");
     if (registries.empty()) return;
     const nlohmann::json& fields = *registries.front()->Behaviour("MapPoint");
@@ -247,6 +247,14 @@ void MapTreeCheck::CheckWalkable(int mapIndex, const MapTree& tree)
     for (std::string_view field : kWalkedPoints) {
         const auto points = Points(tree, fields, field);
         if (!points.empty()) checkOutdoor(points.front(), "MapPoint." + std::string(field));
+    }
+    // Bus students step out 3 units before the bus's stop and walk from there.
+    const auto bus = Points(tree, fields, "TemporaryCarPos");
+    if (bus.size() >= 2 && bus[bus.size() - 2]) {
+        const engine::Vector3 stop = bus[bus.size() - 2]->position;
+        if (!outdoor->Joined(gate, outdoor->CellOf({stop.x, stop.y, stop.z - 3.f})))
+            Problem(tree.File(), "MapPoint.TemporaryCarPos[" + std::to_string(bus.size() - 2) + "]",
+                    "the bus students step out 3 units before this stop where they cannot walk to the entrance");
     }
     for (std::string_view field : kFacilityArrays) {
         std::vector<const MapTree::Object*> points = Points(tree, fields, field);

@@ -30,7 +30,7 @@ private:
     void CheckMap(int mapIndex, const MapTree& tree);
     void CheckBuildings(int mapIndex, const MapTree& tree);
     void CheckWayPoints(int mapIndex, const MapTree& tree);
-    void CheckWalkable(int mapIndex, const MapTree& tree);
+    void CheckWalkable(const MapTree& tree);
     void CheckStudentModels(engine::AssetBundleManager& manager);
     void Problem(const std::string& file, std::string location, std::string message);
 

@@ -159,18 +159,18 @@ class Generator:
         return [entrance, exit_] + places
 
     def map_tree(self, index):
-        spec = self.layout["maps"][str(index)]
+        plan = self.layout["maps"][str(index)]
         bundle = "map%d" % index
         prefix = "M%d" % index
         rows = [r for r in self.buildings if r[2].startswith(prefix)]
-        width, depth = spec["size"]
+        width, depth = plan["size"]
         spacing = self.layout["spacing"]
         buildings, refs = [], []
         lists = {}
         kinds = set()
         for row in rows:
             name = row[2]
-            b = spec["buildings"][name]
+            b = plan["buildings"][name]
             x0, z0, x1, z1 = b["rect"]
             w, d = x1 - x0, z1 - z0
             entries = [e.split("+")[0] for e in row[10].split("#") if e]
@@ -206,9 +206,9 @@ class Generator:
                 lists[field] = [tuple(p) for p in points]
         for field in ("EnterPos", "BornPos", "AIPos", "NpcPos", "TemporaryCarPos", "APathPos", "BPathPos",
                       "CPathPos", "Path"):
-            if field in spec:
-                lists[field] = [tuple(p) for p in spec[field]]
-        singles = {f: tuple(spec[f]) for f in ("GuidePos", "GodManPos", "GatePos", "OutPos") if f in spec}
+            if field in plan:
+                lists[field] = [tuple(p) for p in plan[field]]
+        singles = {f: tuple(plan[f]) for f in ("GuidePos", "GodManPos", "GatePos", "OutPos") if f in plan}
         return bundle, self.assemble(index, width, depth, buildings, refs, lists, singles, rows)
 
     def assemble(self, index, width, depth, buildings, refs, lists, singles, rows):
