@@ -86,6 +86,12 @@ public:
         "TemporaryMoney", "TryMiniGame",    "UITop",          "UnlockMap3",       "Vibrate",
         "Guide4New",     "FirstEnterGame"});
 
+    // Clips the student states and the stations play on every student and passer-by model.
+    static constexpr auto StudentClips = std::to_array<std::string_view>({
+        "walk",  "run",    "limpwalk", "idle1",       "idle2",         "lineup",        "checkout",
+        "sitidle1", "usepc1", "urinal", "squattoilet", "europeantoilet", "wash",       "lie",
+        "siteat", "walkandfood", "lineupandfood", "walkandbasket", "buyandchoise", "drivemotuo"});
+
     // GameData rows the game reads by id.
     static constexpr auto AdsParameterRows = std::to_array<int>({1, 5, 6, 8, 9, 10, 13, 15});
     static constexpr auto NormalEventIds = std::to_array<std::string_view>({"1", "2", "3", "4"});

@@ -4,11 +4,10 @@
 #include "data/validation/AssetBundleCheck.h"
 #include "data/validation/GameDataRules.h"
 #include "data/validation/LoadedContent.h"
+#include "data/validation/MapTreeCheck.h"
 #include "data/validation/SchoolMaps.h"
 #include "data/validation/TableRules.h"
 #include "data/validation/TextIdCheck.h"
-
-#include <system_error>
 
 namespace GF {
 
@@ -23,20 +22,9 @@ const ContentProblems& ContentValidator::Run()
     TableRules(content, maps, texts, m_problems).CheckAll();
     GameDataRules(content, maps, texts, m_problems).CheckAll();
     m_bundleCount = AssetBundleCheck(m_root, m_problems).CheckAll();
-    NoteMapTrees();
+    if (!MapTreeCheck(content, maps, m_problems).CheckAll())
+        m_problems.Note("map trees: none under AssetBundle/Android/ (map1 to map3), skipped");
     return m_problems;
-}
-
-void ContentValidator::NoteMapTrees()
-{
-    // Map trees arrive later; until then their checks are skipped, not failed.
-    std::error_code error;
-    const std::filesystem::path bundles = m_root / "AssetBundle";
-    const bool any = std::filesystem::is_directory(bundles, error) &&
-                     std::filesystem::recursive_directory_iterator(bundles, error) !=
-                         std::filesystem::recursive_directory_iterator();
-    m_problems.Note(any ? "map trees: checks not available yet, skipped"
-                        : "map trees: none under AssetBundle/, skipped");
 }
 
 std::string ContentValidator::Summary() const

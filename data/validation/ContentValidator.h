@@ -21,8 +21,6 @@ public:
     std::string Summary() const;
 
 private:
-    void NoteMapTrees();
-
     std::filesystem::path m_root;
     ContentProblems m_problems;
     int m_bundleCount = 0;

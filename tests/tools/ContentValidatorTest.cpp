@@ -1,3 +1,4 @@
+#include "app/GameTypes.h"
 #include "data/validation/ContentValidator.h"
 #include "engine/platform/LogCapture.h"
 
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGood = DS_FIXTURES_DIR "/validate/good";
+const fs::path kMaps = DS_FIXTURES_DIR "/validate/maps";
 constexpr const char* kTables = "Assets/GameMain/DataTables/";
 
 // One change to a file of the good fixture: the first occurrence of find becomes replace
@@ -36,8 +38,11 @@ struct Fault {
 // Edits that do more than replace text.
 const std::string kRemove = "\x01remove";
 const std::string kFolder = "\x01folder";
+const std::string kOverlay = "\x01overlay";
 Edit Removed(std::string path) { return {std::move(path), "", kRemove}; }
 Edit Folder(std::string path) { return {std::move(path), "", kFolder}; }
+// The fixture's map trees and student models (fixtures/validate/maps) laid over the copy.
+Edit MapTrees() { return {"", "", kOverlay}; }
 
 std::string Table(const char* name)
 {
@@ -66,6 +71,10 @@ public:
         fs::copy(kGood, m_root, fs::copy_options::recursive);
         for (const Edit& edit : fault.edits) {
             const fs::path file = m_root / edit.file;
+            if (edit.replace == kOverlay) {
+                fs::copy(kMaps, m_root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                continue;
+            }
             if (edit.find.empty() && (edit.replace == kRemove || edit.replace == kFolder)) {
                 if (fs::remove_all(file) == 0) ADD_FAILURE() << fault.name << ": no " << edit.file << " to remove";
                 if (edit.replace == kFolder) fs::create_directory(file);
@@ -111,7 +120,7 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
     EXPECT_NE(validator.Summary().find("no problems"), std::string::npos);
     EXPECT_NE(validator.Summary().find("1 asset bundle"), std::string::npos);
     ASSERT_EQ(validator.Result().Notes().size(), 1u);
-    EXPECT_NE(validator.Result().Notes()[0].find("map trees: checks not available yet"), std::string::npos);
+    EXPECT_NE(validator.Result().Notes()[0].find("map trees: none under AssetBundle/Android/"), std::string::npos);
 }
 
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
@@ -277,6 +286,73 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "baseasset/Sign.template.json: asset bundle 'icons' not found"},
         {"broken material", {{"AssetBundle/Android/baseasset/Glass.material.json", "[0.8, 0.9, 1, 0.6]", "[0.8, 0.9]"}},
          "baseasset/Glass.material.json: "},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const BrokenCopy copy(fault);
+        const std::vector<std::string> lines = Validate(copy.Root());
+        const bool caught = std::any_of(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(fault.problem) != std::string::npos; });
+        std::string all;
+        for (const std::string& line : lines) all += "\n  " + line;
+        EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
+    }
+}
+
+TEST(ContentValidatorTest, MapTreesThatFitTheTablesHaveNoProblems)
+{
+    // The trees name the school's behaviours, as the validating tool registers them.
+    app::RegisterGameTypes();
+    const BrokenCopy copy({"map trees", {MapTrees()}, ""});
+    engine::LogCapture quiet;
+    GF::ContentValidator validator(copy.Root());
+    EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();
+    EXPECT_TRUE(validator.Result().Notes().empty());
+}
+
+TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
+{
+    app::RegisterGameTypes();
+    const std::string m1 = "AssetBundle/Android/map1/Map1.template.json";
+    const std::string m2 = "AssetBundle/Android/map2/Map2.template.json";
+    const std::string m3 = "AssetBundle/Android/map3/Map3.template.json";
+    const std::string student = "AssetBundle/Android/character/model_0_b.template.json";
+    const Fault faults[] = {
+        {"tree missing", {MapTrees(), Removed(m3)}, "map3/Map3.template.json: missing; the game builds map 3 from it"},
+        {"buildings out of order",
+         {MapTrees(), {m1, "{\"ref\": \"Buildings/M1kemu1\"},\n    {\"ref\": \"Buildings/M1kemu2\"}",
+                       "{\"ref\": \"Buildings/M1kemu2\"},\n    {\"ref\": \"Buildings/M1kemu1\"}"}},
+         "Map1.template.json: Map.Buildings[1]: \"M1kemu2\" stands where the Building table's order puts \"M1kemu1\""},
+        {"building left out", {MapTrees(), {m2, "    {\"ref\": \"Buildings/M2shangdian\"},\n", ""}},
+         "Map2.template.json: Map.Buildings: lists 6 buildings; the Building table has 7 on map 2"},
+        {"looks missing", {MapTrees(), {m3, "      {\"name\": \"unbuilt look\"},\n", ""}},
+         "Map3.template.json: Buildings/M3baomingchu: child 0 must be the unbuilt look and child 1 the built look"},
+        {"equipment renamed", {MapTrees(), {m1, "\"name\": \"M1kemu3_eq\"", "\"name\": \"M1kemu3_x\""}},
+         "Map1.template.json: Buildings/M1kemu3/M1kemu3_x: equipment 0 is \"M1kemu3_x\"; the Equipment cell lists \"M1kemu3_eq\""},
+        {"equipment missing", {MapTrees(), {m2, "\"name\": \"M2kemu1_eq\",\n       \"behaviours\": [\n        {\"type\": \"Equipment\"}\n       ],",
+                                            "\"name\": \"M2kemu1_eq\","}},
+         "Map2.template.json: Buildings/M2kemu1: holds 1 equipment objects; its Equipment cell lists 2"},
+        // The registration desks are a nested template: its level models count.
+        {"too few level models", {MapTrees(), {"AssetBundle/Android/map1/desk.template.json", ",\n  {\"name\": \"lv3\"}", ""}},
+         "Map1.template.json: Buildings/M1baomingchu/M1baomingchu_eq: 2 level models for 3 levels"},
+        {"queue too short", {MapTrees(), {m2, ",\n      {\"ref\": \"MapPoint/ShopNode/p2\"}", ""}},
+         "Map2.template.json: MapPoint.ShopNode: holds 2 points; map 2 needs 3"},
+        {"point not set", {MapTrees(), {m1, "\"GodManPos\": {\"ref\": \"MapPoint/GodManPos\"}", "\"GodManPos\": null"}},
+         "Map1.template.json: MapPoint.GodManPos: not set"},
+        {"way-point inside a building", {MapTrees(), {m1, "\"position\": [10, 0, -10]", "\"position\": [-26, 0, 8]"}},
+         "Map1.template.json: MapPoint.AIPos[0]: cannot be walked to from the map's entrance (graph 0)"},
+        {"till off the facility graph", {MapTrees(), {m2, "\"position\": [20, 0, -8]", "\"position\": [200, 0, -8]"}},
+         "Map2.template.json: MapPoint.ShopNode[3]: cannot be walked to from the facility's entrance (graph 1)"},
+        {"bus stop inside a building", {MapTrees(), {m1, "\"position\": [0, 0, -4]", "\"position\": [-26, 0, 11]"}},
+         "Map1.template.json: MapPoint.TemporaryCarPos[2]: the bus students step out 3 units before this stop"},
+        {"no facility graph", {MapTrees(), {m3, "\"graphIndex\": 1", "\"graphIndex\": 2"}},
+         "Map3.template.json: no NavGrid of graph 1"},
+        {"student clip missing", {MapTrees(), {student, "\"lineup\",", ""}},
+         "character/model_0_b.template.json: ClipPlayer.clips: lacks \"lineup\", which students play"},
+        {"student without shadow", {MapTrees(), {student, "{\"name\": \"yingzi\"}", "{\"name\": \"shadow\"}"}},
+         "character/model_0_b.template.json: no child \"yingzi\""},
+        {"student model missing", {MapTrees(), Removed(student)},
+         "character/model_0_b.template.json: missing; Staff row 8 names this student model"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
