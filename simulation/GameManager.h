@@ -116,10 +116,9 @@ public:
 
     // The people of a map begun: the passer-by spawner and, with restore, the saved students.
     void StartStudents(bool restore);
-    // How Begin starts them; a test of map entry alone puts a recorder here.
-    static inline std::function<void(GameManager&, bool restore)> startStudents = [](GameManager& m, bool restore) {
-        m.StartStudents(restore);
-    };
+    // How Begin starts them (StartStudents); a test of map entry alone puts a recorder here.
+    static std::function<void(GameManager&, bool restore)> startStudents;
+    static void StartStudentsOf(GameManager& manager, bool restore) { manager.StartStudents(restore); }
     // The find-an-item side-bar item's ShowEvent; empty, a roll that hits is taken as a miss.
     static inline std::function<void(const GF::FindEventData&)> ShowNpcEvent;
 

@@ -112,6 +112,8 @@ std::string GameManager::StudentListJson(const std::vector<engine::Ref<Student>>
     return GF::JsonRecord::Write(list);
 }
 
+std::function<void(GameManager&, bool)> GameManager::startStudents = &GameManager::StartStudentsOf;
+
 void GameManager::StartStudents(bool restore)
 {
     startRoutine(CreateNpc(), "CreateNpc");

@@ -32,7 +32,7 @@ protected:
     }
     ~MapEntryTest() override
     {
-        GameManager::startStudents = [](GameManager& m, bool restore) { m.StartStudents(restore); };
+        GameManager::startStudents = &GameManager::StartStudentsOf;
         GameManager::ShowNpcEvent = nullptr;
         GF::DataManager::Instance().findDatas = {};
     }
