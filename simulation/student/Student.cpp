@@ -436,11 +436,13 @@ void Student::PlayIdle()
 
 engine::Routine Student::ChangeIdlePos()
 {
-    if (engine::ClipPlayer* player = _anim.get()) player->crossFade("idle1");
-    co_await engine::Wait::seconds(Rng().range(3.f, 10.f));
-    if (engine::ClipPlayer* player = _anim.get()) player->crossFade("lineup");
-    co_await engine::Wait::seconds(4.167f);
-    startRoutine(ChangeIdlePos(), IdleRoutine);
+    // One routine under its name that goes round, as a restart by name would.
+    for (;;) {
+        if (engine::ClipPlayer* player = _anim.get()) player->crossFade("idle1");
+        co_await engine::Wait::seconds(Rng().range(3.f, 10.f));
+        if (engine::ClipPlayer* player = _anim.get()) player->crossFade("lineup");
+        co_await engine::Wait::seconds(4.167f);
+    }
 }
 
 void Student::PlayMoneyEffect(float gain)
