@@ -251,10 +251,13 @@ bool NavGrid::lineOfSight(Vector3 from, Vector3 to) const
     return ix == jx && iz == jz;
 }
 
-void NavGrid::smooth(std::vector<Vector3>& points) const
+void NavGrid::smooth(const std::vector<Vector3>& points, std::vector<Vector3>& out) const
 {
-    if (points.size() < 3) return;
-    std::vector<Vector3> out{points.front()};
+    out.assign(1, points.front());
+    if (points.size() < 3) {
+        if (points.size() == 2) out.push_back(points.back());
+        return;
+    }
     std::size_t anchor = 0;
     for (std::size_t i = 2; i < points.size(); ++i) {
         if (!lineOfSight(points[anchor], points[i])) {
@@ -263,7 +266,6 @@ void NavGrid::smooth(std::vector<Vector3>& points) const
         }
     }
     out.push_back(points.back());
-    points = std::move(out);
 }
 
 bool NavGrid::sameStep(int a, int b, int c) const
@@ -291,23 +293,22 @@ bool NavGrid::findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corner
     int endCell = startCell;
     const bool reached = search(startCell, goalCell, goalU, goalV, endCell);
 
-    std::vector<int> cells;
-    for (int n = endCell; n >= 0; n = m_parent[static_cast<std::size_t>(n)]) cells.push_back(n);
-    std::reverse(cells.begin(), cells.end());
+    m_cells.clear();
+    for (int n = endCell; n >= 0; n = m_parent[static_cast<std::size_t>(n)]) m_cells.push_back(n);
+    std::reverse(m_cells.begin(), m_cells.end());
 
     // Keep the cells where the route turns; straight runs add nothing to the pull below.
-    std::vector<Vector3> points{start};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool ends = i == 0 || i + 1 == cells.size();
-        if (!ends && sameStep(cells[i - 1], cells[i], cells[i + 1])) continue;
-        points.push_back(cellCentre(cells[i] % m_width, cells[i] / m_width));
+    m_points.assign(1, start);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const bool ends = i == 0 || i + 1 == m_cells.size();
+        if (!ends && sameStep(m_cells[i - 1], m_cells[i], m_cells[i + 1])) continue;
+        m_points.push_back(cellCentre(m_cells[i] % m_width, m_cells[i] / m_width));
     }
     const bool complete = reached && goalOnGrid;
-    if (complete) points.push_back(goal);
-    smooth(points);
+    if (complete) m_points.push_back(goal);
+    smooth(m_points, corners);
     // Drop a zero-length first leg (the agent stood on the first cell's centre).
-    if (points.size() > 1 && (points[1] - points[0]).sqrLength() < 1e-12f) points.erase(points.begin() + 1);
-    corners = std::move(points);
+    if (corners.size() > 1 && (corners[1] - corners[0]).sqrLength() < 1e-12f) corners.erase(corners.begin() + 1);
     return complete;
 }
 

@@ -51,7 +51,7 @@ private:
     int nearestWalkable(float u, float v) const;
     bool lineOfSight(Vector3 from, Vector3 to) const;
     bool search(int startCell, int goalCell, float goalU, float goalV, int& endCell) const;
-    void smooth(std::vector<Vector3>& points) const;
+    void smooth(const std::vector<Vector3>& points, std::vector<Vector3>& out) const;
     bool sameStep(int a, int b, int c) const;
 
     Vector3 m_origin;
@@ -60,7 +60,8 @@ private:
     int m_height = 0;
     std::vector<std::string> m_rows;
 
-    // Built from the rows when they change; the search scratch is reused between requests.
+    // Built from the rows when they change; the search scratch is reused between requests,
+    // so a request allocates nothing once the first has run.
     mutable bool m_dirty = true;
     mutable std::vector<uint8_t> m_blocked;
     mutable std::vector<float> m_cost;
@@ -69,6 +70,8 @@ private:
     mutable std::vector<uint32_t> m_closed;
     mutable uint32_t m_searchId = 0;
     mutable NavOpenList m_open;
+    mutable std::vector<int> m_cells;
+    mutable std::vector<Vector3> m_points;
 };
 
 }  // namespace engine
