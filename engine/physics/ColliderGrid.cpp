@@ -68,7 +68,7 @@ void ColliderGrid::rebuild(const std::vector<Item>& items)
     if (m_sizes.empty()) {
         for (const Item& it : items) {
             noteId(it.id);
-            m_oversize.push_back(it.id);
+            m_oversize.push_back(it);
             ++m_count;
         }
         return;
@@ -93,7 +93,7 @@ void ColliderGrid::rebuild(const std::vector<Item>& items)
     for (const Item& it : items)
         if (!insert(it)) {  // not finite: offered to every query
             noteId(it.id);
-            m_oversize.push_back(it.id);
+            m_oversize.push_back(it);
             ++m_count;
         }
     m_builtFor = items.size();
@@ -104,7 +104,7 @@ bool ColliderGrid::insert(const Item& item)
     if (m_nx == 0) return false;
     if (isOversize(item)) {
         noteId(item.id);
-        m_oversize.push_back(item.id);
+        m_oversize.push_back(item);
         ++m_count;
         return true;
     }
@@ -115,15 +115,15 @@ bool ColliderGrid::insert(const Item& item)
     if (!cellRange(item.lo, item.hi, x0, z0, x1, z1)) return false;
     noteId(item.id);
     for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) m_cells[static_cast<std::size_t>(z * m_nx + x)].push_back(item.id);
+        for (int x = x0; x <= x1; ++x) m_cells[static_cast<std::size_t>(z * m_nx + x)].push_back(item);
     ++m_count;
     return true;
 }
 
 void ColliderGrid::remove(const Item& item)
 {
-    auto take = [&](std::vector<int>& list) {
-        auto it = std::find(list.begin(), list.end(), item.id);
+    auto take = [&](std::vector<Item>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const Item& x) { return x.id == item.id; });
         if (it == list.end()) return false;
         *it = list.back();
         list.pop_back();

@@ -33,17 +33,24 @@ public:
     // sized for means its cells are too coarse.
     bool outgrown() const { return m_count > 2 * m_builtFor + 16; }
 
-    // Calls visit(id) for every item whose cells meet the bounds.
+    // Calls visit(id) for every item whose bounds meet these.
     template <class Visit>
     void query(Vector3 lo, Vector3 hi, Visit&& visit) const
     {
         const uint32_t stamp = nextStamp();
-        for (int id : m_oversize) offer(id, stamp, visit);
+        // Bounds are checked here, before the caller looks at the item at all.
+        auto meets = [&](const Item& it) {
+            return it.lo.x <= hi.x && lo.x <= it.hi.x && it.lo.y <= hi.y && lo.y <= it.hi.y && it.lo.z <= hi.z &&
+                   lo.z <= it.hi.z;
+        };
+        for (const Item& it : m_oversize)
+            if (meets(it)) offer(it.id, stamp, visit);
         int x0, z0, x1, z1;
         if (!cellRange(lo, hi, x0, z0, x1, z1)) return;
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
-                for (int id : m_cells[static_cast<std::size_t>(z * m_nx + x)]) offer(id, stamp, visit);
+                for (const Item& it : m_cells[static_cast<std::size_t>(z * m_nx + x)])
+                    if (meets(it)) offer(it.id, stamp, visit);
     }
 
     // Walks the cells a ray crosses within maxDistance (dir of unit length), nearest first,
@@ -68,8 +75,8 @@ private:
 
     float m_minX = 0.f, m_minZ = 0.f, m_cell = 1.f, m_pad = 0.f;
     int m_nx = 0, m_nz = 0;
-    std::vector<std::vector<int>> m_cells;
-    std::vector<int> m_oversize;
+    std::vector<std::vector<Item>> m_cells;
+    std::vector<Item> m_oversize;
     std::size_t m_count = 0;
     std::size_t m_builtFor = 0;
     std::vector<float> m_sizes;  // scratch of rebuild
@@ -82,9 +89,7 @@ void ColliderGrid::cast(Vector3 origin, Vector3 dir, float maxDistance, Visit&& 
 {
     const uint32_t stamp = nextStamp();
     float limit = maxDistance;
-    for (int id : m_oversize) {
-        offer(id, stamp, [&](int i) { limit = visit(i); });
-    }
+    for (const Item& it : m_oversize) offer(it.id, stamp, [&](int i) { limit = visit(i); });
     if (m_nx == 0) return;
     // Clip the ray to the grid's rectangle.
     const float maxX = m_minX + m_cell * static_cast<float>(m_nx);
@@ -113,16 +118,15 @@ void ColliderGrid::cast(Vector3 origin, Vector3 dir, float maxDistance, Visit&& 
         // Items are padded into their neighbour cells, so a ray grazing a cell corner, which
         // the walk may step around, still meets what lies there.
         if (enter > limit + m_pad) return;
-        for (int id : m_cells[static_cast<std::size_t>(iz * m_nx + ix)])
-            offer(id, stamp, [&](int i) { limit = visit(i); });
+        for (const Item& it : m_cells[static_cast<std::size_t>(iz * m_nx + ix)])
+            offer(it.id, stamp, [&](int i) { limit = visit(i); });
+        if (!(std::min(tx, tz) <= t1) || std::min(tx, tz) == inf) return;  // a vertical ray crosses one cell
         if (tx < tz) {
-            if (tx > t1) return;
             enter = tx;
             tx += dx;
             ix += sx;
             if (ix < 0 || ix >= m_nx) return;
         } else {
-            if (tz > t1) return;
             enter = tz;
             tz += dz;
             iz += sz;

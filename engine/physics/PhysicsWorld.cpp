@@ -68,7 +68,7 @@ void PhysicsWorld::addCollider(Collider& collider)
     m.still = 0;
 }
 
-void PhysicsWorld::freeSlot(int slot)
+void PhysicsWorld::freeSlot(int slot) const
 {
     Member& m = m_members[static_cast<std::size_t>(slot)];
     if (m.settled) unsettle(m, slot);
@@ -125,8 +125,8 @@ std::size_t PhysicsWorld::colliderCount() const
 void PhysicsWorld::step(float dt)
 {
     moveBodies(dt);
-    dropDead();
     refresh(true);
+    dropDead();
     findOverlaps();  // sorted by key
 
     // Walk the standing pairs and the overlaps found, both in key order. A pair of two settled
@@ -170,6 +170,7 @@ void PhysicsWorld::step(float dt)
 
 void PhysicsWorld::moveBodies(float dt)
 {
+    std::erase_if(m_bodies, [](const Ref<Body>& b) { return !b.alive(); });
     m_bodyScratch.assign(m_bodies.begin(), m_bodies.end());
     for (const Ref<Body>& ref : m_bodyScratch)
         if (Body* b = ref.get(); b && b->isActiveAndEnabled()) b->integrate(dt);
@@ -177,11 +178,9 @@ void PhysicsWorld::moveBodies(float dt)
 
 void PhysicsWorld::dropDead()
 {
-    // Destroyed without leaving (no disable hook ran): nothing is left to tell.
-    for (std::size_t s = 0; s < m_members.size(); ++s)
-        if (m_members[s].serial != 0 && !m_members[s].collider.alive()) freeSlot(static_cast<int>(s));
-    std::erase_if(m_bodies, [](const Ref<Body>& b) { return !b.alive(); });
-    std::erase_if(m_pairs, [](const Pair& p) { return !p.a.alive() || !p.b.alive(); });
+    // Only a member's death can leave a pair with a dead side; refresh tells.
+    if (m_someoneDied) std::erase_if(m_pairs, [](const Pair& p) { return !p.a.alive() || !p.b.alive(); });
+    m_someoneDied = false;
 }
 
 void PhysicsWorld::settle(Member& m, int slot) const
@@ -208,32 +207,38 @@ void PhysicsWorld::refresh(bool stepping) const
         if (m.serial == 0) continue;
         Collider* c = m.collider.get();
         const int slot = static_cast<int>(s);
-        if (!c) {  // destroyed without leaving; the next step lets it go
-            if (m.settled) unsettle(m, slot);
-            m.running = false;
+        if (!c) {  // destroyed without leaving: nothing is left to tell
+            if (stepping) {
+                freeSlot(slot);
+                m_someoneDied = true;
+            } else {
+                if (m.settled) unsettle(m, slot);
+                m.running = false;
+            }
             continue;
         }
         m.live = c;
         bool changed = !m.known || c->m_revision != m.revision;
+        bool relinked = !m.known;
         if (!changed) {
             // The shape is a function of the transform chain alone: the same chain, the same shape.
             const GameObject* o = m.object;
             for (const Link& link : m.chain) {
                 if (o != link.object) {
-                    changed = true;
+                    relinked = true;
                     break;
                 }
                 const Transform& t = o->transform();
-                if (!same(t.localPosition(), link.position) || !same(t.localRotation(), link.rotation) ||
-                    !same(t.localScale(), link.scale)) {
+                if (!changed && (!same(t.localPosition(), link.position) || !same(t.localRotation(), link.rotation) ||
+                                 !same(t.localScale(), link.scale)))
                     changed = true;
-                    break;
-                }
                 o = o->parent();
             }
-            changed = changed || o != nullptr;
+            relinked = relinked || o != nullptr;
+            changed = changed || relinked;
         }
-        if (changed || m.bodyEpoch != bodyEpoch) {
+        // Which body a collider belongs to changes only with its ancestors or with the bodies.
+        if (relinked || m.bodyEpoch != bodyEpoch) {
             m.body = c->attachedBody();
             m.bodyEpoch = bodyEpoch;
         }

@@ -93,23 +93,24 @@ private:
     };
     // A joined collider with what was last learnt about it; slots are reused.
     struct Member {
+        // What every step reads first, together.
         Ref<Collider> collider;
         uint64_t serial = 0;  // 0: a free slot
         Collider* live = nullptr;
         const GameObject* object = nullptr;
-        const Body* body = nullptr;
-        uint64_t bodyEpoch = 0;
         uint32_t revision = 0;
-        std::vector<Link> chain;
-        WorldShape shape;
-        Vector3 lo, hi;
-        Vector3 gridLo, gridHi;  // bounds it was filed under while settled
         uint32_t still = 0;
         bool known = false;  // shape taken at least once
         bool running = false;
         bool trigger = false;
         bool moving = false;
         bool settled = false;
+        std::vector<Link> chain;
+        const Body* body = nullptr;
+        uint64_t bodyEpoch = 0;
+        Vector3 lo, hi;
+        WorldShape shape;
+        Vector3 gridLo, gridHi;  // bounds it was filed under while settled
     };
     struct PairKey {
         uint64_t a, b;  // serials, a < b
@@ -131,7 +132,7 @@ private:
 
     void moveBodies(float dt);
     void dropDead();
-    void freeSlot(int slot);
+    void freeSlot(int slot) const;
     // Brings every member up to date with its collider; a step also settles the still ones.
     void refresh(bool stepping) const;
     void settle(Member& m, int slot) const;
@@ -149,7 +150,7 @@ private:
     void notify(GameObject& object, Hook hook, Collider& other);
 
     mutable std::vector<Member> m_members;
-    std::vector<int> m_freeSlots;
+    mutable std::vector<int> m_freeSlots;
     std::vector<Ref<Body>> m_bodies;
     std::vector<Pair> m_pairs;  // sorted by key
     uint64_t m_nextSerial = 1;
@@ -157,6 +158,7 @@ private:
 
     mutable ColliderGrid m_grid;
     mutable bool m_gridStale = true;
+    mutable bool m_someoneDied = false;
     mutable std::vector<int> m_moving;  // running members that are not settled
     mutable std::vector<ColliderGrid::Item> m_gridItems;
     // Scratch of a step, kept for its capacity.

@@ -169,9 +169,12 @@ TEST_F(BroadPhaseTest, RandomScenesMatchComparingEveryPair)
             if (step % 20 == 10) {
                 props[rng() % props.size()]->transform().setPosition(at());
                 for (int r = 0; r < 10; ++r) {
-                    const Vector3 from = at() + Vector3{0, 0.2f, 0};
+                    // Level rays, steep ones like a camera's, and straight down.
                     const float angle = place(rng);
-                    const Ray ray{from, {std::cos(angle), -0.05f * unit(rng), std::sin(angle)}};
+                    const float down = r % 3 == 0 ? 0.05f : (r % 3 == 1 ? 4.f : 1.f);
+                    const float level = r % 3 == 2 ? 0.f : 1.f;
+                    const Vector3 from = at() + Vector3{0, r % 3 == 0 ? 0.2f : 5.f, 0};
+                    const Ray ray{from, {level * std::cos(angle), -down * (r % 3 == 0 ? unit(rng) : 1.f), level * std::sin(angle)}};
                     const float reach = 6.f + 20.f * unit(rng);
                     std::vector<std::pair<float, std::size_t>> expected;
                     for (std::size_t k = 0; k < colliders.size(); ++k) {
