@@ -63,11 +63,20 @@ private:
     // Built from the rows when they change; the search scratch is reused between requests,
     // so a request allocates nothing once the first has run.
     mutable bool m_dirty = true;
-    mutable std::vector<uint8_t> m_blocked;
-    mutable std::vector<float> m_cost;
-    mutable std::vector<int> m_parent;
-    mutable std::vector<uint32_t> m_seen;
-    mutable std::vector<uint32_t> m_closed;
+    struct SearchCell {
+        float cost = 0.f;
+        int parent = -1;
+        uint32_t seen = 0;    // stamps of the search that reached / closed the cell
+        uint32_t closed = 0;
+    };
+    std::size_t padded(int x, int z) const
+    {
+        return static_cast<std::size_t>(z + 1) * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(x + 1);
+    }
+
+    mutable int m_stride = 2;
+    mutable std::vector<uint8_t> m_blocked;  // with a blocked border, see padded()
+    mutable std::vector<SearchCell> m_state;
     mutable uint32_t m_searchId = 0;
     mutable NavOpenList m_open;
     mutable std::vector<int> m_cells;
