@@ -218,12 +218,16 @@ void PhysicsWorld::refresh(bool stepping) const
             continue;
         }
         m.live = c;
-        bool changed = !m.known || c->m_revision != m.revision;
+        // The shape is a function of the transform chain alone: the same chain, the same shape.
+        // The collider's own link is kept inline, as most colliders sit on a root or one below.
         bool relinked = !m.known;
-        if (!changed) {
-            // The shape is a function of the transform chain alone: the same chain, the same shape.
-            const GameObject* o = m.object;
-            for (const Link& link : m.chain) {
+        bool changed = relinked || c->m_revision != m.revision;
+        if (!relinked) {
+            const Transform& own = m.object->transform();
+            changed = changed || !same(own.localPosition(), m.own.position) || !same(own.localRotation(), m.own.rotation) ||
+                      !same(own.localScale(), m.own.scale);
+            const GameObject* o = m.object->parent();
+            for (const Link& link : m.above) {
                 if (o != link.object) {
                     relinked = true;
                     break;
@@ -245,10 +249,12 @@ void PhysicsWorld::refresh(bool stepping) const
         if (changed) {
             m.known = true;
             m.revision = c->m_revision;
-            m.chain.clear();
-            for (const GameObject* o = m.object; o; o = o->parent()) {
+            const Transform& own = m.object->transform();
+            m.own = {m.object, own.localPosition(), own.localRotation(), own.localScale()};
+            m.above.clear();
+            for (const GameObject* o = m.object->parent(); o; o = o->parent()) {
                 const Transform& t = o->transform();
-                m.chain.push_back({o, t.localPosition(), t.localRotation(), t.localScale()});
+                m.above.push_back({o, t.localPosition(), t.localRotation(), t.localScale()});
             }
             m.shape = c->worldShape();
             m.lo = m.shape.boundsMin();

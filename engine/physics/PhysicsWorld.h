@@ -105,7 +105,8 @@ private:
         bool trigger = false;
         bool moving = false;
         bool settled = false;
-        std::vector<Link> chain;
+        Link own;                // its own object's transform
+        std::vector<Link> above;  // its ancestors', nearest first
         const Body* body = nullptr;
         uint64_t bodyEpoch = 0;
         Vector3 lo, hi;
