@@ -271,3 +271,29 @@ TEST_F(BroadPhaseTest, MovingASettledColliderIsPickedUp)
 }
 
 }  // namespace
+
+namespace {
+
+// Moved under a body and resized in one go, a settled prop becomes part of that body: it
+// never pairs with the body's other parts.
+TEST_F(BroadPhaseTest, AColliderMovedUnderABodyBelongsToIt)
+{
+    GameObject& car = scene().createObject("car");
+    car.addComponent<Body>();
+    Collider& sensor = add("sensor", {0, 0, 0}, false, 1.f, true, &car);
+    Collider& prop = add("prop", {10, 0, 0}, false, 1.f, false);
+    Collider& zone = add("zone", {0, 0, 0.5f}, false, 1.f, true);
+    steps(PhysicsWorld::kSettleSteps + 5);
+    ASSERT_EQ(physics().settledCount(), 2u) << "the prop and the zone; the sensor is part of a body";
+    ASSERT_EQ(ledger.triggers, (std::set<ColliderPair>{{&zone, &sensor}, {&sensor, &zone}}));
+
+    prop.gameObject().setParent(&car, false);
+    prop.transform().setLocalPosition({0, 0, 0});
+    static_cast<BoxCollider&>(prop).setSize({1.2f, 1.5f, 1.2f});
+    steps(1);
+    EXPECT_EQ(ledger.triggers,
+              (std::set<ColliderPair>{{&zone, &sensor}, {&sensor, &zone}, {&zone, &prop}, {&prop, &zone}}))
+        << "with the zone, never with the sensor";
+}
+
+}  // namespace
