@@ -49,7 +49,11 @@ void NavGrid::rebuild() const
 {
     m_dirty = false;
     const std::size_t n = static_cast<std::size_t>(std::max(0, m_width)) * static_cast<std::size_t>(std::max(0, m_height));
-    m_blocked.assign(n, 0);
+    // One blocked cell of border all round, so a search's neighbour needs no bounds check.
+    m_stride = m_width + 2;
+    m_blocked.assign(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(std::max(0, m_height) + 2), 1);
+    for (int z = 0; z < m_height; ++z)
+        for (int x = 0; x < m_width; ++x) m_blocked[padded(x, z)] = 0;
     bool malformed = m_rows.size() > static_cast<std::size_t>(std::max(0, m_height));
     for (int z = 0; z < m_height && z < static_cast<int>(m_rows.size()); ++z) {
         const std::string& row = m_rows[static_cast<std::size_t>(z)];
@@ -57,23 +61,20 @@ void NavGrid::rebuild() const
         for (int x = 0; x < m_width && x < static_cast<int>(row.size()); ++x) {
             const char c = row[static_cast<std::size_t>(x)];
             if (c == '.') continue;
-            m_blocked[static_cast<std::size_t>(z * m_width + x)] = 1;  // an unknown mark blocks, to be safe
+            m_blocked[padded(x, z)] = 1;  // an unknown mark blocks, to be safe
             if (c != '#') malformed = true;
         }
     }
     if (malformed)
         Log::error("nav grid '" + gameObject().path() +
                    "': rows do not match its width x height of '.' and '#'; the extra is ignored");
-    m_cost.assign(n, 0.f);
-    m_parent.assign(n, -1);
-    m_seen.assign(n, 0);
-    m_closed.assign(n, 0);
+    m_state.assign(n, SearchCell{});
     m_searchId = 0;
 }
 
 bool NavGrid::walkable(int x, int z) const
 {
-    return x >= 0 && z >= 0 && x < m_width && z < m_height && !m_blocked[static_cast<std::size_t>(z * m_width + x)];
+    return x >= 0 && z >= 0 && x < m_width && z < m_height && !m_blocked[padded(x, z)];
 }
 
 bool NavGrid::isBlocked(int x, int z) const
@@ -89,7 +90,7 @@ void NavGrid::setBlocked(int x, int z, bool blocked)
     std::string& row = m_rows[static_cast<std::size_t>(z)];
     if (row.size() < static_cast<std::size_t>(m_width)) row.resize(static_cast<std::size_t>(m_width), '.');
     row[static_cast<std::size_t>(x)] = blocked ? '#' : '.';
-    if (!m_dirty) m_blocked[static_cast<std::size_t>(z * m_width + x)] = blocked ? 1 : 0;
+    if (!m_dirty) m_blocked[padded(x, z)] = blocked ? 1 : 0;
 }
 
 Vector3 NavGrid::corner() const
@@ -149,18 +150,18 @@ int NavGrid::nearestWalkable(float u, float v) const
 bool NavGrid::search(int startCell, int goalCell, float goalU, float goalV, int& endCell) const
 {
     if (++m_searchId == 0) {  // the stamps wrapped: start them afresh
-        std::fill(m_seen.begin(), m_seen.end(), 0u);
-        std::fill(m_closed.begin(), m_closed.end(), 0u);
+        for (SearchCell& c : m_state) c.seen = c.closed = 0u;
         m_searchId = 1;
     }
     const uint32_t id = m_searchId;
     const int gx = goalCell % m_width;
     const int gz = goalCell / m_width;
     m_open.clear();
-    m_cost[static_cast<std::size_t>(startCell)] = 0.f;
-    m_parent[static_cast<std::size_t>(startCell)] = -1;
-    m_seen[static_cast<std::size_t>(startCell)] = id;
     {
+        SearchCell& s = m_state[static_cast<std::size_t>(startCell)];
+        s.cost = 0.f;
+        s.parent = -1;
+        s.seen = id;
         const float h = octile(startCell % m_width - gx, startCell / m_width - gz);
         m_open.push({h, h, startCell});
     }
@@ -170,11 +171,12 @@ bool NavGrid::search(int startCell, int goalCell, float goalU, float goalV, int&
 
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static constexpr int kDz[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    const uint8_t* blocked = m_blocked.data();
     while (!m_open.empty()) {
         const NavOpenList::Item item = m_open.pop();
-        const std::size_t cell = static_cast<std::size_t>(item.node);
-        if (m_closed[cell] == id) continue;
-        m_closed[cell] = id;
+        SearchCell& here = m_state[static_cast<std::size_t>(item.node)];
+        if (here.closed == id) continue;
+        here.closed = id;
         const int x = item.node % m_width;
         const int z = item.node / m_width;
         if (item.node == goalCell) {
@@ -188,20 +190,25 @@ bool NavGrid::search(int startCell, int goalCell, float goalU, float goalV, int&
             bestD = d;
             best = item.node;
         }
-        const float g = m_cost[cell];
+        const float g = here.cost;
+        const std::size_t p = padded(x, z);
         for (int k = 0; k < 8; ++k) {
+            const std::ptrdiff_t step = kDx[k] + kDz[k] * static_cast<std::ptrdiff_t>(m_stride);
+            if (blocked[static_cast<std::ptrdiff_t>(p) + step]) continue;
+            // No cutting corners.
+            if (k >= 4 && (blocked[static_cast<std::ptrdiff_t>(p) + kDx[k]] ||
+                           blocked[static_cast<std::ptrdiff_t>(p) + kDz[k] * static_cast<std::ptrdiff_t>(m_stride)]))
+                continue;
             const int nx = x + kDx[k];
             const int nz = z + kDz[k];
-            if (!walkable(nx, nz)) continue;
-            if (k >= 4 && (!walkable(nx, z) || !walkable(x, nz))) continue;  // no cutting corners
             const int n = nz * m_width + nx;
-            const std::size_t ni = static_cast<std::size_t>(n);
-            if (m_closed[ni] == id) continue;
+            SearchCell& next = m_state[static_cast<std::size_t>(n)];
+            if (next.closed == id) continue;
             const float ng = g + (k >= 4 ? kDiagonal : 1.f);
-            if (m_seen[ni] == id && m_cost[ni] <= ng) continue;
-            m_seen[ni] = id;
-            m_cost[ni] = ng;
-            m_parent[ni] = item.node;
+            if (next.seen == id && next.cost <= ng) continue;
+            next.seen = id;
+            next.cost = ng;
+            next.parent = item.node;
             const float h = octile(nx - gx, nz - gz);
             m_open.push({ng + h, h, n});
         }
@@ -251,10 +258,13 @@ bool NavGrid::lineOfSight(Vector3 from, Vector3 to) const
     return ix == jx && iz == jz;
 }
 
-void NavGrid::smooth(std::vector<Vector3>& points) const
+void NavGrid::smooth(const std::vector<Vector3>& points, std::vector<Vector3>& out) const
 {
-    if (points.size() < 3) return;
-    std::vector<Vector3> out{points.front()};
+    out.assign(1, points.front());
+    if (points.size() < 3) {
+        if (points.size() == 2) out.push_back(points.back());
+        return;
+    }
     std::size_t anchor = 0;
     for (std::size_t i = 2; i < points.size(); ++i) {
         if (!lineOfSight(points[anchor], points[i])) {
@@ -263,7 +273,6 @@ void NavGrid::smooth(std::vector<Vector3>& points) const
         }
     }
     out.push_back(points.back());
-    points = std::move(out);
 }
 
 bool NavGrid::sameStep(int a, int b, int c) const
@@ -291,23 +300,22 @@ bool NavGrid::findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corner
     int endCell = startCell;
     const bool reached = search(startCell, goalCell, goalU, goalV, endCell);
 
-    std::vector<int> cells;
-    for (int n = endCell; n >= 0; n = m_parent[static_cast<std::size_t>(n)]) cells.push_back(n);
-    std::reverse(cells.begin(), cells.end());
+    m_cells.clear();
+    for (int n = endCell; n >= 0; n = m_state[static_cast<std::size_t>(n)].parent) m_cells.push_back(n);
+    std::reverse(m_cells.begin(), m_cells.end());
 
     // Keep the cells where the route turns; straight runs add nothing to the pull below.
-    std::vector<Vector3> points{start};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool ends = i == 0 || i + 1 == cells.size();
-        if (!ends && sameStep(cells[i - 1], cells[i], cells[i + 1])) continue;
-        points.push_back(cellCentre(cells[i] % m_width, cells[i] / m_width));
+    m_points.assign(1, start);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const bool ends = i == 0 || i + 1 == m_cells.size();
+        if (!ends && sameStep(m_cells[i - 1], m_cells[i], m_cells[i + 1])) continue;
+        m_points.push_back(cellCentre(m_cells[i] % m_width, m_cells[i] / m_width));
     }
     const bool complete = reached && goalOnGrid;
-    if (complete) points.push_back(goal);
-    smooth(points);
+    if (complete) m_points.push_back(goal);
+    smooth(m_points, corners);
     // Drop a zero-length first leg (the agent stood on the first cell's centre).
-    if (points.size() > 1 && (points[1] - points[0]).sqrLength() < 1e-12f) points.erase(points.begin() + 1);
-    corners = std::move(points);
+    if (corners.size() > 1 && (corners[1] - corners[0]).sqrLength() < 1e-12f) corners.erase(corners.begin() + 1);
     return complete;
 }
 

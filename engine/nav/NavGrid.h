@@ -51,7 +51,7 @@ private:
     int nearestWalkable(float u, float v) const;
     bool lineOfSight(Vector3 from, Vector3 to) const;
     bool search(int startCell, int goalCell, float goalU, float goalV, int& endCell) const;
-    void smooth(std::vector<Vector3>& points) const;
+    void smooth(const std::vector<Vector3>& points, std::vector<Vector3>& out) const;
     bool sameStep(int a, int b, int c) const;
 
     Vector3 m_origin;
@@ -60,15 +60,27 @@ private:
     int m_height = 0;
     std::vector<std::string> m_rows;
 
-    // Built from the rows when they change; the search scratch is reused between requests.
+    // Built from the rows when they change; the search scratch is reused between requests,
+    // so a request allocates nothing once the first has run.
     mutable bool m_dirty = true;
-    mutable std::vector<uint8_t> m_blocked;
-    mutable std::vector<float> m_cost;
-    mutable std::vector<int> m_parent;
-    mutable std::vector<uint32_t> m_seen;
-    mutable std::vector<uint32_t> m_closed;
+    struct SearchCell {
+        float cost = 0.f;
+        int parent = -1;
+        uint32_t seen = 0;    // stamps of the search that reached / closed the cell
+        uint32_t closed = 0;
+    };
+    std::size_t padded(int x, int z) const
+    {
+        return static_cast<std::size_t>(z + 1) * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(x + 1);
+    }
+
+    mutable int m_stride = 2;
+    mutable std::vector<uint8_t> m_blocked;  // with a blocked border, see padded()
+    mutable std::vector<SearchCell> m_state;
     mutable uint32_t m_searchId = 0;
     mutable NavOpenList m_open;
+    mutable std::vector<int> m_cells;
+    mutable std::vector<Vector3> m_points;
 };
 
 }  // namespace engine

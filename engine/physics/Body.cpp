@@ -7,6 +7,17 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+uint64_t g_bodyEpoch = 1;
+
+}  // namespace
+
+Body::Body() { ++g_bodyEpoch; }
+
+Body::~Body() { ++g_bodyEpoch; }
+
+uint64_t Body::epoch() { return g_bodyEpoch; }
 
 void Body::fields(FieldVisitor& v)
 {
@@ -30,6 +41,7 @@ void Body::integrate(float dt)
 
 void Body::onEnable()
 {
+    ++g_bodyEpoch;
     if (!Engine::hasCurrent()) return;
     m_world = &Engine::current().physics();
     m_world->addBody(*this);
@@ -37,6 +49,7 @@ void Body::onEnable()
 
 void Body::onDisable()
 {
+    ++g_bodyEpoch;
     PhysicsWorld* world = m_world;
     m_world = nullptr;
     if (world) world->removeBody(*this);

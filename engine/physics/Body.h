@@ -13,6 +13,13 @@ class PhysicsWorld;
 // moves it as well. Colliders of one body never raise events with each other.
 class Body : public Behaviour {
 public:
+    Body();
+    ~Body() override;
+
+    // Counts every time a body appears, starts or stops running, or goes: which colliders
+    // belong to a running body may have changed.
+    static uint64_t epoch();
+
     // Kept for content that says how a body is meant to move; with no collision response
     // every body moves the same way.
     bool isKinematic() const { return m_isKinematic; }

@@ -8,7 +8,11 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     Vector3 size() const { return m_size; }
-    void setSize(Vector3 s) { m_size = s; }
+    void setSize(Vector3 s)
+    {
+        m_size = s;
+        changed();
+    }
 
     WorldShape worldShape() const override;
     void fields(FieldVisitor& v) override;

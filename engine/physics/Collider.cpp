@@ -16,6 +16,7 @@ void Collider::fields(FieldVisitor& v)
 {
     v.field("isTrigger", m_isTrigger);
     v.field("center", m_center);
+    changed();
 }
 
 void Collider::onEnable()

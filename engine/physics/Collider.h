@@ -17,10 +17,18 @@ class PhysicsWorld;
 class Collider : public Behaviour {
 public:
     bool isTrigger() const { return m_isTrigger; }
-    void setTrigger(bool trigger) { m_isTrigger = trigger; }
+    void setTrigger(bool trigger)
+    {
+        m_isTrigger = trigger;
+        changed();
+    }
     // Offset of the shape in the object's local space.
     Vector3 center() const { return m_center; }
-    void setCenter(Vector3 c) { m_center = c; }
+    void setCenter(Vector3 c)
+    {
+        m_center = c;
+        changed();
+    }
     int layer() const { return gameObject().layer(); }
 
     // The nearest Body on this object or above it, whether it is running or not.
@@ -31,6 +39,8 @@ public:
     void fields(FieldVisitor& v) override;
 
 protected:
+    // Tells the world the shape or the trigger flag may differ from what it last took.
+    void changed() { ++m_revision; }
     void onEnable() override;
     void onDisable() override;
 
@@ -41,6 +51,8 @@ private:
     Vector3 m_center;
     PhysicsWorld* m_world = nullptr;  // the world it joined, so it leaves the same one
     uint64_t m_serial = 0;            // join order in that world; orders events and ties
+    int m_slot = -1;                  // its place in that world
+    uint32_t m_revision = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,11 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float radius() const { return m_radius; }
-    void setRadius(float r) { m_radius = r; }
+    void setRadius(float r)
+    {
+        m_radius = r;
+        changed();
+    }
 
     WorldShape worldShape() const override;
     void fields(FieldVisitor& v) override;
