@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
+#include "simulation/controllers/Registration.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
@@ -14,4 +15,5 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<GF::Building>("Building");
     registry.add<GF::Equipment>("Equipment");
     registry.add<GF::Staff>("Staff");
+    registry.add<Registration>("Registration");
 }
