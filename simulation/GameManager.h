@@ -113,6 +113,8 @@ public:
     void Graduate(int count);
     engine::Routine CreateDefaultStudent();
     void BuildTemporaryStudent(const GF::NormalEventData& data);
+    // The saved form of a student list ({"Data":[...]}), the living students only.
+    static std::string StudentListJson(const std::vector<engine::Ref<Student>>& students);
 
     // Map events, the mini-game switch, tutorial steps and the side-bar relays.
     void BuildGodMan();
@@ -145,6 +147,8 @@ protected:
 
 private:
     engine::Routine Delay2AddDiamond(float diamond);
+    // The bus students coming out one by one, then the bus driving off.
+    engine::Routine Build(float count, engine::Ref<engine::GameObject> bus, float needGain);
     void CheckForcedBreak();
     static void Announce(const char* name);
 

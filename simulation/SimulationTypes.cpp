@@ -2,11 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
+#include "simulation/MapPoint.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
 {
@@ -15,5 +17,7 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<GF::Building>("Building");
     registry.add<GF::Equipment>("Equipment");
     registry.add<GF::Staff>("Staff");
+    registry.add<Student>("Student");
+    registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
 }

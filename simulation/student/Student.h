@@ -73,4 +73,27 @@ public:
     static int SkillWeight(float skill);
     // Draws of the weighted choice before a repeat of the last state is accepted.
     static constexpr int MaxNextToDoDraws = 100;
+
+    static constexpr float ClipSpeed = 2.f;
+    // Whether the student has been sent out of the school (graduated) and is on its way.
+    bool IsLeaving() const { return m_leaving; }
+
+protected:
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+private:
+    engine::Routine ConsumeRepletion();
+    engine::Routine ChangeIdlePos();
+    engine::Routine HandOverCallback(Callback callback);
+    void StartHunger();
+    void OnArrival();
+    void IdlePause();
+    void Walk(engine::Vector3 pos, const std::string& anim, float baseSpeed);
+    void AgentOn();
+    void SetGraphMask(int mask);
+    void RequestPath();
+    float SpeedFor(float base) const;
+
+    bool m_leaving = false;
 };
