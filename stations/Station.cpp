@@ -88,9 +88,12 @@ void Station::WalkIn(Student& s, engine::Vector3 approach, Arrival arrive, const
     auto arrived = std::make_shared<bool>(false);
     engine::Ref<Station> self(this);
     const State doing = s.curState;
-    s.Move2Pos(approach, [self, arrived, arrive = std::move(arrive)](Student& st) {
+    s.Move2Pos(approach, [self, arrived, doing, arrive = std::move(arrive)](Student& st) {
+        // A student sent elsewhere on the way may still carry this callback; the watch has
+        // given the station back for it already.
+        if (!self || st.curState != doing) return;
         *arrived = true;
-        if (self) arrive(st);
+        arrive(st);
     }, clip);
     startRoutine(WatchWalk(engine::Ref<Student>(&s), doing, arrived, std::move(release)), "WatchWalk");
 }

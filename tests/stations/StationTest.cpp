@@ -114,8 +114,8 @@ TEST_F(Stations, TheDeskServesOnGameTimeAndIsFreeBeforeItReports)
 
 TEST_F(Stations, AStudentGoneMidServiceGivesTheDeskBackToTheNextOne)
 {
-    enum class Gone { DestroyedOnTheWay, DestroyedAtTheDesk, GraduatesAtTheDesk };
-    for (Gone gone : {Gone::DestroyedOnTheWay, Gone::DestroyedAtTheDesk, Gone::GraduatesAtTheDesk}) {
+    enum class Gone { DestroyedOnTheWay, GraduatesOnTheWay, DestroyedAtTheDesk, GraduatesAtTheDesk };
+    for (Gone gone : {Gone::DestroyedOnTheWay, Gone::GraduatesOnTheWay, Gone::DestroyedAtTheDesk, Gone::GraduatesAtTheDesk}) {
         SCOPED_TRACE(static_cast<int>(gone));
         if (Registration::Instance) scene().destroyImmediate(Registration::Instance->gameObject());
         probe->heard.clear();
@@ -127,10 +127,11 @@ TEST_F(Stations, AStudentGoneMidServiceGivesTheDeskBackToTheNextOne)
         Student& b = arrive(points->RegistrationPos, State::Go2Registr);
         engine::Ref<Student> first(&a);
         ASSERT_EQ(a.curState, State::DoRegistr);
-        if (gone != Gone::DestroyedOnTheWay) {
+        const bool atTheDesk = gone == Gone::DestroyedAtTheDesk || gone == Gone::GraduatesAtTheDesk;
+        if (atTheDesk) {
             ASSERT_TRUE(until([&] { return !a.IsMove(); }));
         }
-        if (gone == Gone::GraduatesAtTheDesk)
+        if (gone == Gone::GraduatesAtTheDesk || gone == Gone::GraduatesOnTheWay)
             a.ChangeState(State::Graduate);
         else
             scene().destroy(a.gameObject());
