@@ -101,8 +101,13 @@ void Station::WalkIn(Student& s, engine::Vector3 approach, Arrival arrive, const
 engine::Routine Station::WatchWalk(engine::Ref<Student> s, State doing, std::shared_ptr<bool> arrived,
                                    std::function<void()> release)
 {
-    co_await engine::Wait::until([s, doing, arrived] { return *arrived || !s || s->curState != doing; });
-    if (!*arrived) release();
+    // The condition only points into this frame: it owns nothing that could be released twice.
+    const engine::Ref<Student>* student = &s;
+    const bool* reached = arrived.get();
+    co_await engine::Wait::until([student, reached, doing] {
+        return *reached || !*student || (*student)->curState != doing;
+    });
+    if (!*reached) release();
 }
 
 void Station::WaitService(Student& s, float time, Arrival end, std::function<void()> release, std::string name)

@@ -139,6 +139,11 @@ TEST_F(Office, BenchSeatsAreTakenInOrderAndFreedByLeaving)
     EXPECT_TRUE(bench.FindChair(c));
     EXPECT_EQ(bench._dicStudent[0].second.get(), &c);
     EXPECT_EQ(bench._dicStudent[1].second.get(), &b);
+    // A seat whose student was destroyed is free again.
+    scene().destroyImmediate(b.gameObject());
+    Student& d = person();
+    EXPECT_TRUE(bench.FindChair(d));
+    EXPECT_EQ(bench._dicStudent[1].second.get(), &d);
 }
 
 TEST_F(Office, OnMap2TheBenchIsApproachedFromTheSideThenTheStudentIsSeated)
