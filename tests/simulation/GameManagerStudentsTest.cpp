@@ -43,6 +43,12 @@ TEST_F(StudentsInAndOut, TheSpawnerFillsEveryEntryUntilEightThenAdmitsTheOldest)
     EXPECT_EQ(oldest->curState, State::Go2Registr);
     EXPECT_EQ(manager->FakeStudentCount(), 1);
     EXPECT_EQ(manager->Npcs.size(), 7u);
+    // A full school admits nobody: the passers-by only grow in number.
+    manager->SetMaxStudentCount(1);
+    frames(12 * 30);
+    EXPECT_EQ(manager->FakeStudentCount(), 1);
+    EXPECT_GE(manager->Npcs.size(), 8u);
+    for (const auto& npc : manager->Npcs) EXPECT_EQ(npc->curState, State::Npc);
 }
 
 TEST_F(StudentsInAndOut, AdmissionOnlyBelowTheCapacity)
