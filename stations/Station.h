@@ -7,6 +7,7 @@
 #include "simulation/student/State.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace GF {
