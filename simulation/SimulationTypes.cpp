@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Registration.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
@@ -18,4 +19,5 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<GF::Staff>("Staff");
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
+    registry.add<Registration>("Registration");
 }

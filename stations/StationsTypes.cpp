@@ -2,5 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "stations/Emoji.h"
+#include "stations/Registration_Chair.h"
+#include "stations/Registration_OfficeTable.h"
 
-void registerStationsTypes(engine::TypeRegistry& registry) { registry.add<Emoji>("Emoji"); }
+void registerStationsTypes(engine::TypeRegistry& registry)
+{
+    registry.add<Emoji>("Emoji");
+    registry.add<Registration_OfficeTable>("Registration_OfficeTable");
+    registry.add<Registration_Chair>("Registration_Chair");
+}

@@ -3,6 +3,7 @@
 #include "data/PropertyData.h"
 #include "engine/core/Ref.h"
 #include "framework/bus/ComponentEx.h"
+#include "simulation/controllers/QueueUp.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@ namespace GF {
 
 class DRBuilding;
 class Equipment;
-struct QueueUp;
 
 // One facility of the map: built or not, its equipment, and its income per minute.
 class Building : public MVC::ComponentEx {
@@ -23,6 +23,8 @@ public:
     std::string GUID;
     PropertyData m_BuildPropertyData;
     float Gain = 0.f;
+    // The facility's queue slots; its controller fills them when it starts.
+    std::vector<QueueUp> QueueUpData;
 
     // Once, when the map object is created.
     void InitBuilding();
