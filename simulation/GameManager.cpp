@@ -48,10 +48,7 @@ void StoreInt(std::string_view name, int value)
 const GF::Building* BuildingNamed(std::string_view name)
 {
     const GF::Map* map = GF::Map::Instance.get();
-    if (!map) return nullptr;
-    for (const engine::Ref<GF::Building>& ref : map->Buildings)
-        if (const GF::Building* b = ref.get(); b && b->Data && b->Data->Name() == name) return b;
-    return nullptr;
+    return map ? map->FindBuilding(name) : nullptr;
 }
 
 std::string LevelText(std::string_view building)

@@ -39,12 +39,18 @@ void Map::onDestroy()
     ComponentEx::onDestroy();
 }
 
-Building* Map::GetBuilding(std::string_view name) const
+Building* Map::FindBuilding(std::string_view name) const
 {
     for (const engine::Ref<Building>& ref : Buildings)
         if (Building* b = ref.get(); b && b->Data && b->Data->Name() == name) return b;
-    MyDebug::LogError("不存在名为" + std::string(name) + "的建筑");
     return nullptr;
+}
+
+Building* Map::GetBuilding(std::string_view name) const
+{
+    Building* b = FindBuilding(name);
+    if (!b) MyDebug::LogError("不存在名为" + std::string(name) + "的建筑");
+    return b;
 }
 
 std::vector<Equipment*> Map::GetEquipments(std::string_view name) const

@@ -24,6 +24,8 @@ public:
     std::vector<engine::Ref<Staff>> Staffs;
 
     Building* GetBuilding(std::string_view name) const;
+    // The same lookup without the error, for callers that ask of buildings a map may lack.
+    Building* FindBuilding(std::string_view name) const;
     std::vector<Equipment*> GetEquipments(std::string_view name) const;
     int GetTotalGain(int needIgnore);
     int GetUnlockBuildCount() const;
