@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <system_error>
 
 namespace GF {
@@ -56,6 +57,23 @@ constexpr auto kFacilityArrays = std::to_array<std::string_view>(
     {"SubjectOnePos", "SubjectTwoPos", "SubjectThreePos", "SubjectFourPos", "TheoryPos", "RoadRollerPos", "GarbPos",
      "LoaderCarPos", "SlagCarPos", "PlayGroundPos", "ShopNode", "RegistrationPos", "ToiletPos", "DiningHallPos",
      "Yiwushi"});
+
+// The behaviour the school's agents look for beside a building or an equipment object, by the
+// name's ending: a facility without it is never served.
+struct BesideRule {
+    std::string_view ending;
+    std::string_view type;
+};
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+constexpr auto kStations = std::to_array<BesideRule>(
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+
+std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
+{
+    for (const BesideRule& rule : rules)
+        if (name.ends_with(rule.ending)) return rule.type;
+    return std::nullopt;
+}
 
 std::string Quoted(std::string_view text)
 {
@@ -164,6 +182,12 @@ void MapTreeCheck::CheckBuildings(int mapIndex, const MapTree& tree)
             Problem(tree.File(), building->path, "child 0 must be the unbuilt look and child 1 the built look");
             continue;
         }
+        const auto needBeside = [&](const MapTree::Object& object, std::span<const BesideRule> rules) {
+            const auto type = BesideType(rules, object.name);
+            if (type && !object.Behaviour(*type))
+                Problem(tree.File(), object.path, "carries no " + std::string(*type) + "; nobody is served there");
+        };
+        needBeside(*building, kControllers);
         const std::vector<const MapTree::Object*> equipment = tree.WithBehaviour("Equipment", *building);
         const auto& entries = rows[i]->Equipment().Equipments;
         if (equipment.size() != entries.size())
@@ -178,6 +202,7 @@ void MapTreeCheck::CheckBuildings(int mapIndex, const MapTree& tree)
                             "; the Equipment cell lists " + Quoted(kind) + " there");
                 continue;
             }
+            needBeside(*equipment[k], kStations);
             const int levels = m_maps.MaxLevel(kind);
             if (static_cast<int>(equipment[k]->children.size()) < levels)
                 Problem(tree.File(), equipment[k]->path,

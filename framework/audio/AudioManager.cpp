@@ -12,6 +12,7 @@
 #include "framework/client/MyDebug.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -50,7 +51,13 @@ void AudioManager::HandleNotification(GF::MVC::INotification& notification)
 
 std::shared_ptr<const engine::AudioClip> AudioManager::LoadClip(const std::string& clipName)
 {
-    auto clip = AssetManager::Instance().LoadAsset<engine::AudioClip>(kBundle, clipName);
+    // Sound is never worth stopping play for: content without the sound bundle plays silent.
+    std::shared_ptr<const engine::AudioClip> clip;
+    try {
+        clip = AssetManager::Instance().LoadAsset<engine::AudioClip>(kBundle, clipName);
+    } catch (const std::runtime_error& e) {
+        MyDebug::Log(std::string("no sound bundle: ") + e.what());
+    }
     if (!clip) MyDebug::Log("not found the clip:" + clipName);
     return clip;
 }

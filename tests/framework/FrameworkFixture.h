@@ -16,6 +16,7 @@
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
 #include "simulation/SimulationTypes.h"
+#include "stations/StationsTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -207,8 +208,9 @@ public:
         GF::MVC::ComponentEx::g_MediatorCount = 0;
         MyClient::ResetStaticsForTests();
         GF::ProcedureChangeScene::SetMapHost(nullptr);
-        // The launch scene holds the game manager.
+        // The launch scene holds the game manager; the map trees name the stations too.
         engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
+        engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     }
 
     std::unique_ptr<engine::Engine> engine;

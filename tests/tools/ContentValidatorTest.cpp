@@ -335,6 +335,9 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
         // The registration desks are a nested template: its level models count.
         {"too few level models", {MapTrees(), {"AssetBundle/Android/map1/desk.template.json", ",\n  {\"name\": \"lv3\"}", ""}},
          "Map1.template.json: Buildings/M1baomingchu/M1baomingchu_eq: 2 level models for 3 levels"},
+        {"office without its controller",
+         {MapTrees(), {m3, "{\"type\": \"Building\"},\n      {\"type\": \"Registration\"}", "{\"type\": \"Building\"}"}},
+         "Map3.template.json: Buildings/M3baomingchu: carries no Registration; nobody is served there"},
         {"queue too short", {MapTrees(), {m2, ",\n      {\"ref\": \"MapPoint/ShopNode/p2\"}", ""}},
          "Map2.template.json: MapPoint.ShopNode: holds 2 points; map 2 needs 3"},
         {"point not set", {MapTrees(), {m1, "\"GodManPos\": {\"ref\": \"MapPoint/GodManPos\"}", "\"GodManPos\": null"}},

@@ -18,6 +18,14 @@ EQUIPMENT_LAYER = 12
 OUTDOOR_GRAPH = 0
 FACILITY_GRAPH = 1
 VEHICLE_ENDINGS = ("che", "yaluji", "wajueji", "zhuangzaiji")
+# The controller beside a building and the station beside an equipment object, by the name's
+# ending (the map prefix left off); facilities not listed yet carry only the facility model.
+CONTROLLERS = {"baomingchu": "Registration"}
+STATIONS = {"baomingtai": "Registration_OfficeTable", "dengdaiyi": "Registration_Chair"}
+
+
+def by_ending(table, name):
+    return next((t for ending, t in table.items() if name.endswith(ending)), None)
 
 
 def read_table(path):
@@ -119,8 +127,11 @@ class Generator:
             if "xishoutai" in kind:
                 children += [{"name": "basin"}, {"name": "water", "active": False}]
             models.append(box("lv%d" % level, size, EQUIPMENT_LAYER, "baseasset/Normal", children=children))
+        behaviours = [{"type": "Equipment"}]
+        if by_ending(STATIONS, kind):
+            behaviours.append({"type": by_ending(STATIONS, kind)})
         write_json(os.path.join(self.bundles, bundle, kind + ".template.json"),
-                   {"name": kind, "behaviours": [{"type": "Equipment"}], "children": models})
+                   {"name": kind, "behaviours": behaviours, "children": models})
         self.written.add(os.path.join(bundle, kind + ".template.json"))
 
     def equipment_places(self, rect, count):
@@ -198,7 +209,9 @@ class Generator:
                     child["transform"]["rotation"] = vec(0, b["turn"][kind], 0)
                 children.append(child)
             buildings.append({"name": name, "transform": {"position": vec((x0 + x1) / 2, 0, (z0 + z1) / 2)},
-                              "behaviours": [{"type": "Building"}], "children": children})
+                              "behaviours": [{"type": "Building"}] +
+                              ([{"type": by_ending(CONTROLLERS, name)}] if by_ending(CONTROLLERS, name) else []),
+                              "children": children})
             refs.append({"ref": "Buildings/" + name})
             if "points" in b:
                 lists[b["points"]] = self.door_points(b["rect"], b["door"], b["queue"], spacing)

@@ -231,3 +231,21 @@ TEST_F(AudioManagerTest, PlaylistWithoutItsTracksLogsAndStops)
     EXPECT_TRUE(eventsOf("Audio/BGM", Kind::Play).empty());
     EXPECT_FALSE(audio.bgmSource->isPlaying());
 }
+
+TEST_F(AudioManagerTest, ContentWithoutTheSoundBundlePlaysSilently)
+{
+    // A sound asked for mid-play (an enrolment's coin sound) must not end the caller's routine.
+    engine.reset();
+    AssetManager::ResetForTests();
+    engine = std::make_unique<engine::Engine>(engine::EngineSettings{
+        .platform = {.contentRoot = DS_CONTENT_DIR, .seed = kSeed}});
+    AssetManager::Instance().Init();
+    AudioManager& audio = makeManager();
+    engine::GameObject& car = engine->scene().createObject("Car");
+    car.addComponent<engine::AudioSource>();
+    engine::LogCapture capture;
+    EXPECT_NO_THROW(audio.PlaySound("click", false));
+    EXPECT_NO_THROW(audio.Play3DSound(car, "getMoney", false));
+    EXPECT_TRUE(capture.contains("not found the clip:getMoney"));
+    EXPECT_TRUE(eventsOf("Car", Kind::Play).empty());
+}
