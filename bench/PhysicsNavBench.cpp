@@ -132,6 +132,7 @@ void NavPathRequest256(benchmark::State& state)
     }
     state.counters["median_ms"] = median(ms);
     state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["searched"] = static_cast<double>(grid.searchCount()) / static_cast<double>(state.iterations());
 }
 
 // One physics step with 100 colliders in a 40 x 40 yard: 50 turned boxes, 20 trigger zones

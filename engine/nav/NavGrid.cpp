@@ -301,10 +301,15 @@ bool NavGrid::findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corner
 
     // Only reached goals are remembered: a cut-off route ends nearest the goal point, which
     // goals in the same cell do not share.
-    Route& slot = m_routes[(static_cast<std::size_t>(startCell) * 2654435761u + static_cast<std::size_t>(goalCell)) % kRoutes];
+    // Two slots per key, the older of them giving way.
+    const std::size_t home = (static_cast<std::size_t>(startCell) * 2654435761u + static_cast<std::size_t>(goalCell)) % kRoutes & ~std::size_t{1};
+    Route* slot = nullptr;
+    for (std::size_t i = home; i < home + 2; ++i)
+        if (m_routes[i].version == m_version && m_routes[i].from == startCell && m_routes[i].to == goalCell) slot = &m_routes[i];
     bool reached = true;
-    if (slot.version == m_version && slot.from == startCell && slot.to == goalCell) {
-        m_cells.assign(slot.cells.begin(), slot.cells.end());
+    if (slot) {
+        slot->used = ++m_uses;
+        m_cells.assign(slot->cells.begin(), slot->cells.end());
     } else {
         ++m_searches;
         int endCell = startCell;
@@ -313,10 +318,16 @@ bool NavGrid::findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corner
         for (int n = endCell; n >= 0; n = m_state[static_cast<std::size_t>(n)].parent) m_cells.push_back(n);
         std::reverse(m_cells.begin(), m_cells.end());
         if (reached) {
-            slot.version = m_version;
-            slot.from = startCell;
-            slot.to = goalCell;
-            slot.cells.assign(m_cells.begin(), m_cells.end());
+            Route& a = m_routes[home];
+            Route& b = m_routes[home + 1];
+            const bool aFree = a.version != m_version;
+            const bool bFree = b.version != m_version;
+            Route& into = aFree ? a : bFree ? b : (a.used <= b.used ? a : b);
+            into.version = m_version;
+            into.used = ++m_uses;
+            into.from = startCell;
+            into.to = goalCell;
+            into.cells.assign(m_cells.begin(), m_cells.end());
         }
     }
 

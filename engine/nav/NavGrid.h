@@ -55,6 +55,7 @@ public:
 private:
     struct Route {
         uint64_t version = 0;  // 0: empty
+        uint64_t used = 0;
         int from = -1, to = -1;
         std::vector<int> cells;
     };
@@ -99,6 +100,7 @@ private:
     mutable uint64_t m_version = 1;  // bumped whenever routes may differ
     mutable std::array<Route, kRoutes> m_routes;
     mutable uint64_t m_searches = 0;
+    mutable uint64_t m_uses = 0;
 };
 
 }  // namespace engine
