@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <cstdint>
@@ -26,7 +27,24 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
+
+// Every allocation of the bench binary is counted, so the school's frames can show theirs.
+// GCC takes the malloc inside this operator new for a mismatch with the free below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -168,10 +186,13 @@ void BM_SchoolFullMap1(benchmark::State& state)
     double wallSeconds = 0.0;
     double cpuSeconds = 0.0;
     const uint64_t searchesBefore = GridSearches(eng.scene());
+    uint64_t allocations = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         const double c0 = ThreadCpuSeconds();
+        const uint64_t a0 = g_allocations.load();
         for (int i = 0; i < frames; ++i) game->Tick();
+        allocations = g_allocations.load() - a0;
         cpuSeconds = ThreadCpuSeconds() - c0;
         wallSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
     }
@@ -184,6 +205,7 @@ void BM_SchoolFullMap1(benchmark::State& state)
     state.counters["people_after"] = static_cast<double>(PeopleInPlay());
     state.counters["grid_searches_per_game_s"] =
         static_cast<double>(GridSearches(eng.scene()) - searchesBefore) / static_cast<double>(kGameSeconds);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["rss_MB"] = ResidentMegabytes();
     game.reset();
     ResetRun();
