@@ -108,7 +108,8 @@ void NavFrame200Agents(benchmark::State& state)
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
 }
 
-// One path request between random walkable cells of the same map.
+// One path request on the same map between random walkable cells (doors:0), or between random
+// pairs of a few doors students keep going between (remembered after their first request).
 void NavPathRequest256(benchmark::State& state)
 {
     Engine engine;
@@ -116,10 +117,14 @@ void NavPathRequest256(benchmark::State& state)
     auto& grid = engine.scene().createObject("map").addComponent<NavGrid>();
     grid.setSize(kGrid, kGrid);
     grid.setRows(mapRows());
+    std::vector<Vector3> doors;
+    for (int i = 0; i < state.range(0); ++i) doors.push_back(randomWalkable(grid, rng));
+    std::uniform_int_distribution<std::size_t> door(0, doors.empty() ? 0 : doors.size() - 1);
     std::vector<Vector3> corners;
     std::vector<double> ms;
     for (auto _ : state) {
-        const Vector3 a = randomWalkable(grid, rng), b = randomWalkable(grid, rng);
+        const Vector3 a = doors.empty() ? randomWalkable(grid, rng) : doors[door(rng)];
+        const Vector3 b = doors.empty() ? randomWalkable(grid, rng) : doors[door(rng)];
         const auto t0 = std::chrono::steady_clock::now();
         grid.findPath(a, b, corners);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -127,6 +132,7 @@ void NavPathRequest256(benchmark::State& state)
     }
     state.counters["median_ms"] = median(ms);
     state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["searched"] = static_cast<double>(grid.searchCount()) / static_cast<double>(state.iterations());
 }
 
 // One physics step with 100 colliders in a 40 x 40 yard: 50 turned boxes, 20 trigger zones
@@ -319,7 +325,7 @@ void NavPathRequestWaypoints(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(NavFrame200Agents)->Unit(benchmark::kMillisecond)->Iterations(900);
-BENCHMARK(NavPathRequest256)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(NavPathRequest256)->ArgName("doors")->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(PhysicsStep100Colliders)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(PhysicsStepMostlyStatic)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(RaycastAmong500)->Unit(benchmark::kMicrosecond)->Iterations(50000);

@@ -58,6 +58,7 @@ protected:
 private:
     float remainingFrom(Vector3 position) const;
     bool closeEnough(float remaining) const;
+    void pathChanged();
 
     Vector3 m_destination;
     float m_speed = 3.5f;
@@ -66,6 +67,12 @@ private:
 
     std::vector<Vector3> m_corners;
     std::size_t m_next = 0;  // the corner walked toward
+    // Length of the path beyond each corner, so a step costs the same on a long path.
+    std::vector<float> m_beyond;
+    // The facing along the leg to m_facingCorner, worked out once per leg.
+    std::size_t m_facingCorner = 0;
+    Quaternion m_facing;
+    Vector3 m_legFlat;
     bool m_reached = false;
     Vector3 m_velocity;
     NavWorld* m_world = nullptr;

@@ -70,6 +70,7 @@ void NavGrid::rebuild() const
                    "': rows do not match its width x height of '.' and '#'; the extra is ignored");
     m_state.assign(n, SearchCell{});
     m_searchId = 0;
+    ++m_version;
 }
 
 bool NavGrid::walkable(int x, int z) const
@@ -91,6 +92,7 @@ void NavGrid::setBlocked(int x, int z, bool blocked)
     if (row.size() < static_cast<std::size_t>(m_width)) row.resize(static_cast<std::size_t>(m_width), '.');
     row[static_cast<std::size_t>(x)] = blocked ? '#' : '.';
     if (!m_dirty) m_blocked[padded(x, z)] = blocked ? 1 : 0;
+    ++m_version;
 }
 
 Vector3 NavGrid::corner() const
@@ -297,12 +299,37 @@ bool NavGrid::findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corner
     const bool goalOnGrid = cellAt(goal, gx, gz) && walkable(gx, gz);
     const int goalCell = goalOnGrid ? gz * m_width + gx : nearestWalkable(goalU, goalV);
 
-    int endCell = startCell;
-    const bool reached = search(startCell, goalCell, goalU, goalV, endCell);
-
-    m_cells.clear();
-    for (int n = endCell; n >= 0; n = m_state[static_cast<std::size_t>(n)].parent) m_cells.push_back(n);
-    std::reverse(m_cells.begin(), m_cells.end());
+    // Only reached goals are remembered: a cut-off route ends nearest the goal point, which
+    // goals in the same cell do not share.
+    // Two slots per key, the older of them giving way.
+    const std::size_t home = (static_cast<std::size_t>(startCell) * 2654435761u + static_cast<std::size_t>(goalCell)) % kRoutes & ~std::size_t{1};
+    Route* slot = nullptr;
+    for (std::size_t i = home; i < home + 2; ++i)
+        if (m_routes[i].version == m_version && m_routes[i].from == startCell && m_routes[i].to == goalCell) slot = &m_routes[i];
+    bool reached = true;
+    if (slot) {
+        slot->used = ++m_uses;
+        m_cells.assign(slot->cells.begin(), slot->cells.end());
+    } else {
+        ++m_searches;
+        int endCell = startCell;
+        reached = search(startCell, goalCell, goalU, goalV, endCell);
+        m_cells.clear();
+        for (int n = endCell; n >= 0; n = m_state[static_cast<std::size_t>(n)].parent) m_cells.push_back(n);
+        std::reverse(m_cells.begin(), m_cells.end());
+        if (reached) {
+            Route& a = m_routes[home];
+            Route& b = m_routes[home + 1];
+            const bool aFree = a.version != m_version;
+            const bool bFree = b.version != m_version;
+            Route& into = aFree ? a : bFree ? b : (a.used <= b.used ? a : b);
+            into.version = m_version;
+            into.used = ++m_uses;
+            into.from = startCell;
+            into.to = goalCell;
+            into.cells.assign(m_cells.begin(), m_cells.end());
+        }
+    }
 
     // Keep the cells where the route turns; straight runs add nothing to the pull below.
     m_points.assign(1, start);

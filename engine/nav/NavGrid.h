@@ -3,6 +3,7 @@
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/NavOpenList.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ namespace engine {
 // the route is then pulled straight wherever the line stays on walkable cells. A start off
 // the grid or on a blocked cell first walks to the nearest walkable cell; a goal off the
 // grid, on a blocked cell or cut off ends the route on the reachable cell nearest to it.
+//
+// The cells of routes found between two cells are remembered (a few hundred, the newest kept),
+// so students going between the same doors share one search; any change of the cells forgets
+// them all.
 class NavGrid : public NavGraph {
 public:
     Vector3 origin() const { return m_origin; }
@@ -42,9 +47,20 @@ public:
     bool findPath(Vector3 start, Vector3 goal, std::vector<Vector3>& corners) const override;
     float distanceTo(Vector3 p) const override;
 
+    // Searches run so far; a request answered from the remembered routes runs none.
+    uint64_t searchCount() const { return m_searches; }
+
     void fields(FieldVisitor& v) override;
 
 private:
+    struct Route {
+        uint64_t version = 0;  // 0: empty
+        uint64_t used = 0;
+        int from = -1, to = -1;
+        std::vector<int> cells;
+    };
+    static constexpr std::size_t kRoutes = 256;
+
     Vector3 corner() const;
     void rebuild() const;
     bool walkable(int x, int z) const;
@@ -81,6 +97,10 @@ private:
     mutable NavOpenList m_open;
     mutable std::vector<int> m_cells;
     mutable std::vector<Vector3> m_points;
+    mutable uint64_t m_version = 1;  // bumped whenever routes may differ
+    mutable std::array<Route, kRoutes> m_routes;
+    mutable uint64_t m_searches = 0;
+    mutable uint64_t m_uses = 0;
 };
 
 }  // namespace engine

@@ -309,6 +309,22 @@ TEST_F(NavAgentTest, WithoutAnyGraphItWalksStraightAtItsSpeed)
     EXPECT_NEAR(w.firstSeenAt - 0.02, 3.0, 0.021) << "3 s of game time";
 }
 
+// It faces its leg while on it; put off the path by game code, it faces where it actually
+// goes to get back to the corner.
+TEST_F(NavAgentTest, FacesTheWayItMoves)
+{
+    NavAgent& a = agentAt({0, 0, 0}, 4.f);
+    walkTo(a, {0, 0, 12});
+    engine->run(0.5f);
+    const Vector3 ahead = a.transform().rotation() * Vector3::forward();
+    EXPECT_NEAR(ahead.z, 1.f, 1e-4f);
+    a.transform().setPosition({-6, 0, 6});
+    engine->run(0.2f);
+    const Vector3 back = a.transform().rotation() * Vector3::forward();
+    EXPECT_NEAR(back.x, std::sqrt(0.5f), 1e-3f);
+    EXPECT_NEAR(back.z, std::sqrt(0.5f), 1e-3f);
+}
+
 TEST_F(NavAgentTest, WaypointGraphFollowsEdgesAndStopsAtTheReachableNodeNearestTheGoal)
 {
     GameObject& o = scene().createObject("waypoints");

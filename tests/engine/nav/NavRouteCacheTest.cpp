@@ -1,3 +1,4 @@
+#include "engine/nav/NavGrid.h"
 #include "engine/nav/NavWaypointGraph.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +93,58 @@ TEST_F(NavRouteCacheTest, ChangingTheGraphForgetsItsRoutes)
         EXPECT_EQ(route(cached, from, to), route(fresh, from, to)) << "and the new route is remembered";
         EXPECT_EQ(cached.searchCount(), 2u);
     }
+}
+
+// A 12 x 6 grid of 2-unit cells with a wall across it and a gap at the top.
+const std::vector<std::string> kYard = {
+    "......#.....", "......#.....", "......#.....", "......#.....", "......#.....", "............",
+};
+
+NavGrid& yard(Scene& scene, const std::string& name)
+{
+    auto& g = scene.createObject(name).addComponent<NavGrid>();
+    g.setCellSize(2.f);
+    g.setSize(12, 6);
+    g.setRows(kYard);
+    return g;
+}
+
+std::vector<Vector3> gridRoute(const NavGrid& g, Vector3 from, Vector3 to)
+{
+    std::vector<Vector3> corners;
+    g.findPath(from, to, corners);
+    return corners;
+}
+
+// Two students between the same cells share one search and each keeps its own ends; a
+// cut-off goal is always searched; closing a cell forgets the routes, and what follows is
+// what a grid built that way from the start gives.
+TEST_F(NavRouteCacheTest, GridRoutesBetweenTheSameCellsShareOneSearch)
+{
+    NavGrid& g = yard(scene(), "cached");
+    const std::vector<Vector3> first = gridRoute(g, {1.2f, 0, 1.1f}, {22.5f, 0, 1.5f});
+    EXPECT_EQ(g.searchCount(), 1u);
+    const std::vector<Vector3> second = gridRoute(g, {1.7f, 0, 1.9f}, {22.1f, 0, 1.2f});
+    EXPECT_EQ(g.searchCount(), 1u);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(second.front(), (Vector3{1.7f, 0, 1.9f}));
+    EXPECT_EQ(second.back(), (Vector3{22.1f, 0, 1.2f}));
+    for (std::size_t i = 1; i + 1 < first.size(); ++i) EXPECT_EQ(first[i], second[i]);
+
+    NavGrid& fresh = yard(scene(), "fresh");
+    fresh.setBlocked(6, 5, true);
+    const Vector3 walledOff{22.5f, 0, 1.5f};
+    const std::vector<Vector3> cut = gridRoute(fresh, {1.2f, 0, 1.1f}, walledOff);
+    gridRoute(fresh, {1.2f, 0, 1.1f}, walledOff);
+    EXPECT_EQ(fresh.searchCount(), 2u);
+    EXPECT_EQ(cut.back(), (Vector3{11, 0, 1}));
+
+    g.setBlocked(6, 5, true);
+    EXPECT_EQ(gridRoute(g, {1.2f, 0, 1.1f}, walledOff), cut);
+    EXPECT_EQ(g.searchCount(), 2u);
+    g.setBlocked(6, 5, false);
+    EXPECT_EQ(gridRoute(g, {1.2f, 0, 1.1f}, {22.5f, 0, 1.5f}), first);
+    EXPECT_EQ(g.searchCount(), 3u);
 }
 
 }  // namespace

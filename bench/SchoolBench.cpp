@@ -1,0 +1,216 @@
+// The full school of map 1 (every building and equipment at its top level) through the real
+// frame loop of the game at time scale 2, as app/main.cpp starts it.
+#include "app/GameTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/bus/ComponentEx.h"
+#include "framework/bus/Facade.h"
+#include "framework/client/MyClient.h"
+#include "framework/procedures/GameLauncher.h"
+#include "simulation/GameManager.h"
+#include "simulation/facility/Building.h"
+#include "simulation/facility/Equipment.h"
+#include "simulation/facility/Map.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+// Every allocation of the bench binary is counted, so the school's frames can show theirs.
+// GCC takes the malloc inside this operator new for a mismatch with the free below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path ContentRoot()
+{
+    if (const char* root = std::getenv("DS_CONTENT_DIR")) return root;
+    return fs::path(__FILE__).parent_path().parent_path() / "content";
+}
+
+void ResetRun()
+{
+    AssetManager::ResetForTests();
+    GF::MVC::Facade::ResetForTests();
+    GF::MVC::ComponentEx::g_MediatorCount = 0;
+    MyClient::ResetStaticsForTests();
+}
+
+std::unique_ptr<GF::GameLauncher> Launch(const fs::path& save)
+{
+    ResetRun();
+    engine::EngineSettings settings;
+    settings.platform.contentRoot = ContentRoot();
+    settings.platform.dataFolder = save;
+    settings.platform.prefsFile = "prefs.db";
+    settings.platform.analyticsFile = "analytics.jsonl";
+    settings.platform.seed = 5;
+    app::RegisterGameTypes();
+    return std::make_unique<GF::GameLauncher>(settings);
+}
+
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ResidentMegabytes()
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+// A save past the guide with every facility of map 1 at its top level: the keys come from the
+// facilities themselves, read on a first run of the map.
+fs::path TopLevelSave(std::string& error)
+{
+    static fs::path dir;
+    if (!dir.empty()) return dir;
+    const fs::path at = fs::temp_directory_path() / "ds_school_bench";
+    fs::remove_all(at);
+    fs::create_directories(at);
+    engine::Prefs::open(at / "prefs.db")->setInt("GUIDE", 1);
+    {
+        auto game = Launch(at);
+        if (!game->RunUntilGameMain(60.f)) {
+            error = "the game did not start";
+            return {};
+        }
+        for (int frame = 0; frame < 300 && !GF::Map::Instance.get(); ++frame) game->Tick();
+        if (!GF::Map::Instance.get()) {
+            error = "map 1 did not come in";
+            return {};
+        }
+        engine::Prefs& prefs = engine::Platform::current().prefs();
+        engine::Scene& scene = game->Engine().scene();
+        for (GF::Building* b : scene.findObjectsOfType<GF::Building>(true))
+            if (b->Data) prefs.setInt(b->GUID, 1);
+        for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true))
+            if (e->Data) prefs.setInt(e->GUID, e->LevelCount());
+    }
+    ResetRun();
+    dir = at;
+    return dir;
+}
+
+uint64_t GridSearches(engine::Scene& scene)
+{
+    uint64_t n = 0;
+    for (const engine::NavGrid* g : scene.findObjectsOfType<engine::NavGrid>(true)) n += g->searchCount();
+    return n;
+}
+
+std::size_t PeopleInPlay()
+{
+    GameManager* manager = GameManager::Instance.get();
+    return manager ? manager->Students.size() + manager->Npcs.size() : 0;
+}
+
+// One repetition: start the game on the top-level save, play until the school has its people
+// (or two game minutes), then time 600 game seconds of frames.
+void BM_SchoolFullMap1(benchmark::State& state)
+{
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    std::string error;
+    const fs::path save = TopLevelSave(error);
+    if (save.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto game = Launch(save);
+    // Map entry: the frame that brings the map tree in (its objects and InitData) and the one
+    // after, which runs Begin.
+    double entryMs = -1.0;
+    int framesAfterEntry = -1;
+    for (int frame = 0; frame < 3000 && !game->StartupFailed(); ++frame) {
+        if (game->InGameMain() && framesAfterEntry == 0) break;
+        const bool wasIn = GF::Map::Instance.get() != nullptr;
+        const Clock::time_point t0 = Clock::now();
+        game->Tick();
+        const double ms = Ms(Clock::now() - t0);
+        if (!wasIn && GF::Map::Instance.get()) {
+            entryMs = ms;
+            framesAfterEntry = 1;
+        } else if (framesAfterEntry == 1) {
+            entryMs += ms;
+            framesAfterEntry = 0;
+        }
+    }
+    if (!game->InGameMain() || framesAfterEntry != 0) {
+        state.SkipWithError("the game did not reach map 1 on the top-level save");
+        return;
+    }
+    engine::Engine& eng = game->Engine();
+    eng.time().setTimeScale(2.f);
+    const float perFrame = 2.f * eng.frameStep();
+    for (float played = 0.f; played < 120.f && PeopleInPlay() < 20; played += perFrame) game->Tick();
+    const std::size_t people = PeopleInPlay();
+
+    constexpr float kGameSeconds = 600.f;
+    const int frames = static_cast<int>(kGameSeconds / perFrame);
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
+    const uint64_t searchesBefore = GridSearches(eng.scene());
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
+        const uint64_t a0 = g_allocations.load();
+        for (int i = 0; i < frames; ++i) game->Tick();
+        allocations = g_allocations.load() - a0;
+        cpuSeconds = ThreadCpuSeconds() - c0;
+        wallSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    state.counters["game_s_per_wall_s"] = static_cast<double>(kGameSeconds) / wallSeconds;
+    // On a loaded machine the wall clock counts the waits for the core too.
+    state.counters["game_s_per_cpu_s"] = static_cast<double>(kGameSeconds) / cpuSeconds;
+    state.counters["map_entry_ms"] = entryMs;
+    state.counters["people"] = static_cast<double>(people);
+    state.counters["grids"] = static_cast<double>(eng.scene().findObjectsOfType<engine::NavGrid>(true).size());
+    state.counters["people_after"] = static_cast<double>(PeopleInPlay());
+    state.counters["grid_searches_per_game_s"] =
+        static_cast<double>(GridSearches(eng.scene()) - searchesBefore) / static_cast<double>(kGameSeconds);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["rss_MB"] = ResidentMegabytes();
+    game.reset();
+    ResetRun();
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_SchoolFullMap1)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
