@@ -16,6 +16,11 @@
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
+#include "simulation/facility/SchoolTables.h"
+#include "simulation/facility/StaffData.h"
+#include "data/DREquipment.h"
+#include "data/DRStaff.h"
+#include "data/JsonRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +127,18 @@ fs::path TopLevelSave(std::string& error)
             if (b->Data) prefs.setInt(b->GUID, 1);
         for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true))
             if (e->Data) prefs.setInt(e->GUID, e->LevelCount());
+        // Every post staffed, as a player with a finished school has it: a candidate of the
+        // post's staff row stored as the hire.
+        const auto* staffRows = GF::SchoolTables::Table<GF::DRStaff>();
+        for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true)) {
+            if (!e->Data || !e->NeedsStaff() || !e->m_Building || !staffRows) continue;
+            for (const GF::DRStaff* row : staffRows->GetAllDataRows()) {
+                if (row->Type() != e->Data->StaffId()) continue;
+                const GF::StaffData hire(e->m_Building->GUID, e->GUID, row->Id());
+                prefs.setString(e->GUID + "CurStaff", GF::JsonRecord::Write(hire));
+                break;
+            }
+        }
     }
     ResetRun();
     dir = at;
