@@ -267,9 +267,22 @@ class Generator:
                                                  "cellSize": cell, "width": cols, "height": lines}]}]}
         ground = {"name": "Ground", "transform": {"position": vec(0, -0.05, 0), "scale": vec(width, 0.1, depth)},
                   "behaviours": [{"type": "MeshRenderer", "materials": ["Ground"]}]}
+        # The map's camera rig: a player pans it over the map and zooms it with a pinch or the wheel.
+        # It starts over the enrolment office, where a new school begins.
+        office = next(b["rect"] for name, b in self.layout["maps"][str(index)]["buildings"].items()
+                      if name.endswith("baomingchu"))
+        rig = {"name": "CameraRig",
+               "transform": {"position": vec((office[0] + office[2]) / 2, 0, (office[1] + office[3]) / 2)},
+               "behaviours": [{"type": "TouchInputController"},
+                              {"type": "TouchCamera", "boundsMin": [num(-width / 2), num(-depth / 2)],
+                               "boundsMax": [num(width / 2), num(depth / 2)], "minZoom": 20, "maxZoom": 90}],
+               "children": [{"name": "Main Camera", "tag": "MainCamera",
+                             "transform": {"position": vec(0, 80, -80), "rotation": vec(45, 0, 0)},
+                             "behaviours": [{"type": "Camera", "orthographic": True, "orthographicSize": 80,
+                                             "nearClipPlane": 0.3, "farClipPlane": 400}]}]}
         return {"name": "Map%d" % index, "behaviours": [{"type": "Map", "Buildings": refs}],
                 "children": [ground, {"name": "Buildings", "children": buildings},
-                             {"name": "MapPoint", "behaviours": [behaviour], "children": point_objects}, nav]}
+                             {"name": "MapPoint", "behaviours": [behaviour], "children": point_objects}, nav, rig]}
 
     def maps(self):
         colours = {"Ground": [0.55, 0.7, 0.45, 1], "Lot": [0.7, 0.68, 0.62, 1], "Floor": [0.85, 0.82, 0.75, 1],
