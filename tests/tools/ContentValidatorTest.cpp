@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <span>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,21 @@ private:
     }
     fs::path m_root;
 };
+
+// Each fault, in a copy of the good fixture of its own, gives a line holding its problem.
+void ExpectEachCaught(std::span<const Fault> faults)
+{
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const BrokenCopy copy(fault);
+        const std::vector<std::string> lines = Validate(copy.Root());
+        const bool caught = std::any_of(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(fault.problem) != std::string::npos; });
+        std::string all;
+        for (const std::string& line : lines) all += "\n  " + line;
+        EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
+    }
+}
 
 TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
 {
@@ -287,16 +303,7 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
         {"broken material", {{"AssetBundle/Android/baseasset/Glass.material.json", "[0.8, 0.9, 1, 0.6]", "[0.8, 0.9]"}},
          "baseasset/Glass.material.json: "},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.name);
-        const BrokenCopy copy(fault);
-        const std::vector<std::string> lines = Validate(copy.Root());
-        const bool caught = std::any_of(lines.begin(), lines.end(),
-                                        [&](const std::string& line) { return line.find(fault.problem) != std::string::npos; });
-        std::string all;
-        for (const std::string& line : lines) all += "\n  " + line;
-        EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
-    }
+    ExpectEachCaught(faults);
 }
 
 TEST(ContentValidatorTest, MapTreesThatFitTheTablesHaveNoProblems)
@@ -357,16 +364,7 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
         {"student model missing", {MapTrees(), Removed(student)},
          "character/model_0_b.template.json: missing; Staff row 8 names this student model"},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.name);
-        const BrokenCopy copy(fault);
-        const std::vector<std::string> lines = Validate(copy.Root());
-        const bool caught = std::any_of(lines.begin(), lines.end(),
-                                        [&](const std::string& line) { return line.find(fault.problem) != std::string::npos; });
-        std::string all;
-        for (const std::string& line : lines) all += "\n  " + line;
-        EXPECT_TRUE(caught) << "expected: " << fault.problem << "\ngot:" << all;
-    }
+    ExpectEachCaught(faults);
 }
 
 TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
