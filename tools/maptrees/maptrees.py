@@ -18,10 +18,12 @@ EQUIPMENT_LAYER = 12
 OUTDOOR_GRAPH = 0
 FACILITY_GRAPH = 1
 VEHICLE_ENDINGS = ("che", "yaluji", "wajueji", "zhuangzaiji")
-# The controller beside a building and the station beside an equipment object, by the name's
-# ending (the map prefix left off); facilities not listed yet carry only the facility model.
-CONTROLLERS = {"baomingchu": "Registration"}
-STATIONS = {"baomingtai": "Registration_OfficeTable", "dengdaiyi": "Registration_Chair"}
+
+sys.path.insert(0, HERE)
+# What each facility adds (controllers, stations, seats, routes) lives in facilities/, one module a
+# facility, so the generator itself stays the same; facilities not listed carry only the model.
+import facilities  # noqa: E402
+from facilities import CONTROLLERS, STATIONS, CHARACTERS, hook  # noqa: E402
 
 
 def by_ending(table, name):
@@ -130,8 +132,9 @@ class Generator:
         behaviours = [{"type": "Equipment"}]
         if by_ending(STATIONS, kind):
             behaviours.append({"type": by_ending(STATIONS, kind)})
-        write_json(os.path.join(self.bundles, bundle, kind + ".template.json"),
-                   {"name": kind, "behaviours": behaviours, "children": models})
+        template = {"name": kind, "behaviours": behaviours, "children": models}
+        hook("kind_template", self, bundle, kind, template)
+        write_json(os.path.join(self.bundles, bundle, kind + ".template.json"), template)
         self.written.add(os.path.join(bundle, kind + ".template.json"))
 
     def equipment_places(self, rect, count):
@@ -208,10 +211,12 @@ class Generator:
                 if kind in b.get("turn", {}):
                     child["transform"]["rotation"] = vec(0, b["turn"][kind], 0)
                 children.append(child)
-            buildings.append({"name": name, "transform": {"position": vec((x0 + x1) / 2, 0, (z0 + z1) / 2)},
-                              "behaviours": [{"type": "Building"}] +
-                              ([{"type": by_ending(CONTROLLERS, name)}] if by_ending(CONTROLLERS, name) else []),
-                              "children": children})
+            obj = {"name": name, "transform": {"position": vec((x0 + x1) / 2, 0, (z0 + z1) / 2)},
+                   "behaviours": [{"type": "Building"}] +
+                   ([{"type": by_ending(CONTROLLERS, name)}] if by_ending(CONTROLLERS, name) else []),
+                   "children": children}
+            hook("building", self, index, name, obj, b)
+            buildings.append(obj)
             refs.append({"ref": "Buildings/" + name})
             if "points" in b:
                 lists[b["points"]] = self.door_points(b["rect"], b["door"], b["queue"], spacing)
@@ -222,7 +227,10 @@ class Generator:
             if field in plan:
                 lists[field] = [tuple(p) for p in plan[field]]
         singles = {f: tuple(plan[f]) for f in ("GuidePos", "GodManPos", "GatePos", "OutPos") if f in plan}
-        return bundle, self.assemble(index, width, depth, buildings, refs, lists, singles, rows)
+        hook("map_lists", self, index, plan, lists)
+        tree = self.assemble(index, width, depth, buildings, refs, lists, singles, rows)
+        hook("map_tree", self, index, tree)
+        return bundle, tree
 
     def assemble(self, index, width, depth, buildings, refs, lists, singles, rows):
         list_fields = ["EnterPos", "BornPos", "AIPos", "NpcPos", "SubjectOnePos", "SubjectTwoPos",
@@ -324,12 +332,13 @@ class Generator:
                 if row_id == 8:
                     tree = self.person(model, sex, [{"type": "NavAgent"}], chars["student"], [self.emoji()])
                 else:
-                    post = chars["posts"].get(model.rsplit("_", 1)[0].rstrip("0123456789"), {})
+                    prefix = model.rsplit("_", 1)[0].rstrip("0123456789")
+                    post = chars["posts"].get(prefix, {})
                     names = list(self.default_anim.get(row[2], []))
                     for clip in post.get("clips", []):
                         if clip not in names:
                             names.append(clip)
-                    behaviours = [{"type": "Staff"}]
+                    behaviours = [{"type": CHARACTERS.get(prefix, "Staff")}]
                     extra = []
                     if post.get("walks"):
                         behaviours.insert(0, {"type": "NavAgent", "graphMask": 1 << FACILITY_GRAPH})
@@ -343,6 +352,7 @@ class Generator:
                             if clip not in names:
                                 names.append(clip)
                     tree = self.person(model, sex, behaviours, sorted(names), extra)
+                hook("character", self, model, row, tree)
                 write_json(os.path.join(bundle, model + ".template.json"), tree)
                 self.written.add(os.path.join("character", model + ".template.json"))
         godman = self.person("godman", "1", [{"type": "NavAgent"}], chars["godman"], [self.emoji()])
@@ -371,6 +381,7 @@ class Generator:
         write_json(os.path.join(other, "noStaff.template.json"),
                    {"name": "noStaff", "children": [{"name": "sign", "behaviours": [
                        {"type": "SpriteRenderer", "sprite": "noStaff", "size": vec(0.1, 0.1)}]}]})
+        hook("effects", self)
 
 
 def main():
