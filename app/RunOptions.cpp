@@ -30,7 +30,7 @@ std::string RunOptions::Usage()
 {
     return "usage: drivingschool [--content DIR] [--save DIR] [--language NAME] [--seed N] [--seconds S]\n"
            "                     [--window [--headless-render] [--screenshot SECONDS:FILE.png]...]\n"
-           "                     [--digest] [--verbose] [--version] [--help]\n"
+           "                     [--script FILE|-] [--status] [--digest] [--verbose] [--version] [--help]\n"
            "  --content DIR    shipped data (default: content)\n"
            "  --save DIR       where the save and analytics files live (default: " +
            DefaultSaveFolder().string() +
@@ -41,6 +41,9 @@ std::string RunOptions::Usage()
            "  --window         play in a window (mouse = touch, keys held)\n"
            "  --headless-render  draw the window without a display (for screenshots)\n"
            "  --screenshot T:FILE  write what the window shows at game time T seconds as a PNG\n"
+           "  --script FILE    play the player actions of FILE (JSON lines; - reads standard input),\n"
+           "                   answering each with a JSON line; --seconds then plays on after it\n"
+           "  --status         a line per minute of game time: money, students, capacity, stars\n"
            "  --digest         print a hash of the state of play at the end of the run\n"
            "  --verbose        show the game's information log\n";
 }
@@ -58,8 +61,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.showHelp = true;
             continue;
         }
-        if (arg == "--verbose" || arg == "--digest") {
-            (arg == "--verbose" ? options.verbose : options.digest) = true;
+        if (arg == "--verbose" || arg == "--digest" || arg == "--status") {
+            (arg == "--verbose" ? options.verbose : arg == "--digest" ? options.digest : options.status) = true;
             continue;
         }
         if (arg == "--window" || arg == "--headless-render") {
@@ -67,7 +70,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             continue;
         }
         const bool takesValue = arg == "--content" || arg == "--save" || arg == "--language" || arg == "--seed" ||
-                                arg == "--seconds" || arg == "--screenshot";
+                                arg == "--seconds" || arg == "--screenshot" || arg == "--script";
         if (!takesValue) {
             error = "unknown option: " + arg;
             return std::nullopt;
@@ -81,6 +84,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.content = value;
         } else if (arg == "--save") {
             options.save = value;
+        } else if (arg == "--script") {
+            options.script = value;
         } else if (arg == "--language") {
             options.language = value;
         } else if (arg == "--seed") {
@@ -106,6 +111,10 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             }
             options.secondsGiven = true;
         }
+    }
+    if (options.window && options.script) {
+        error = "--script plays headless; it cannot be used with --window";
+        return std::nullopt;
     }
     if (!options.window && (options.headlessRender || !options.screenshots.empty())) {
         error = std::string(options.headlessRender ? "--headless-render" : "--screenshot") + " needs --window";

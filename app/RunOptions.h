@@ -33,6 +33,9 @@ public:
     };
     std::vector<Screenshot> screenshots;
     bool digest = false;  // print the state digest at the end of the run
+    // Player actions as JSON lines ("-": standard input), each answered with a JSON line.
+    std::optional<std::filesystem::path> script;
+    bool status = false;  // a line per game minute
     bool verbose = false;
     bool showVersion = false;
     bool showHelp = false;

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 #include "app/GameVersion.h"
 #include "app/RunOptions.h"
+#include "app/ScriptDriver.h"
+#include "app/StatusReport.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "framework/procedures/GameLauncher.h"
@@ -11,6 +13,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +93,34 @@ int run(const app::RunOptions& options)
     }
     std::printf("drivingschool %s: started on %s, saves in %s\n", app::GameVersion(), options.content.c_str(),
                 options.save.c_str());
-    game.Engine().run(options.seconds);
+    std::optional<app::StatusReport> status;
+    if (options.status) status.emplace(game.Engine(), stdout);
+    const auto frame = [&] {
+        game.Tick();
+        if (status) status->Frame();
+    };
+    if (options.script) {
+        std::ifstream file;
+        const bool fromInput = *options.script == "-";
+        if (!fromInput) {
+            file.open(*options.script);
+            if (!file) {
+                std::fprintf(stderr, "drivingschool: cannot read the script %s\n", options.script->c_str());
+                return 1;
+            }
+        }
+        std::istream& lines = fromInput ? std::cin : file;
+        app::ScriptDriver driver(game.Engine(), frame);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos || line.front() == '#') continue;
+            std::printf("%s\n", driver.Answer(line).c_str());
+            std::fflush(stdout);
+        }
+    }
+    if (!options.script || options.secondsGiven) {
+        const long frames = static_cast<long>(options.seconds / game.Engine().frameStep() + 0.5f);
+        for (long i = 0; i < frames; ++i) frame();
+    }
     std::printf("played %.1f s of game time\n", game.Engine().time().time());
     if (options.digest) std::printf("digest %s\n", StateDigest::Text(StateDigest::Compute()).c_str());
     return 0;

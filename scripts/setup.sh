@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make pkg-config git
+packages=(g++ cmake ninja-build make pkg-config git python3
           libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev
           libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-wqy-microhei  # the window front-end

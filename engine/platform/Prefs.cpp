@@ -304,6 +304,18 @@ bool Prefs::hasKey(std::string_view key) const {
     return found;
 }
 
+std::optional<Prefs::Kind> Prefs::kindOf(std::string_view key) const {
+    sqlite3_stmt* select = m_select.get();
+    sqlite3_bind_text64(select, 1, text(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    std::optional<Kind> kind;
+    if (sqlite3_step(select) == SQLITE_ROW) {
+        const int stored = sqlite3_column_int(select, 0);
+        if (stored >= 0 && stored <= static_cast<int>(Kind::String)) kind = static_cast<Kind>(stored);
+    }
+    sqlite3_reset(select);
+    return kind;
+}
+
 void Prefs::deleteKey(std::string_view key) {
     sqlite3_bind_text64(m_delete.get(), 1, text(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     runWrite(m_delete.get(), "delete", key);

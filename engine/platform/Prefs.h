@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool hasKey(std::string_view key) const;
+    enum class Kind { Int = 0, Float = 1, String = 2 };
+    // The kind a key was last set with; nullopt when absent.
+    std::optional<Kind> kindOf(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
     std::vector<std::string> keys() const;  // sorted; for tools and "erase all but" loops
@@ -45,7 +49,6 @@ public:
     const std::filesystem::path& file() const;
 
 private:
-    enum class Kind { Int = 0, Float = 1, String = 2 };
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 

@@ -8,8 +8,12 @@ TEST(RunOptionsTest, ValuesAreReadAndDefaultsKept)
 {
     std::string error;
     const auto options = app::RunOptions::Parse(
-        {"--content", "c", "--save", "s", "--language", "ChineseTraditional", "--seed", "42", "--seconds", "2.5"}, error);
+        {"--content", "c", "--save", "s", "--language", "ChineseTraditional", "--seed", "42", "--seconds", "2.5",
+         "--script", "-", "--status"},
+        error);
     ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->script, "-");
+    EXPECT_TRUE(options->status);
     EXPECT_EQ(options->content, "c");
     EXPECT_EQ(options->save, "s");
     EXPECT_EQ(options->language, "ChineseTraditional");
@@ -21,6 +25,8 @@ TEST(RunOptionsTest, ValuesAreReadAndDefaultsKept)
     EXPECT_EQ(defaults->content, "content");
     EXPECT_EQ(defaults->language, "");
     EXPECT_FLOAT_EQ(defaults->seconds, 10.f);
+    EXPECT_FALSE(defaults->script);
+    EXPECT_FALSE(defaults->status);
 }
 
 TEST(RunOptionsTest, WindowOptionsKeepEveryScreenshotInOrder)
@@ -57,6 +63,8 @@ TEST(RunOptionsTest, BadLinesAreRefusedWithAReason)
         {{"--window", "--screenshot", "2:"}, "--screenshot takes SECONDS:FILE.png, not 2:"},
         {{"--screenshot", "1:a.png"}, "--screenshot needs --window"},
         {{"--headless-render"}, "--headless-render needs --window"},
+        {{"--script"}, "--script needs a value"},
+        {{"--window", "--script", "a.jsonl"}, "--script plays headless; it cannot be used with --window"},
     };
     for (const auto& c : cases) {
         std::string error;
