@@ -173,7 +173,9 @@ void FacilityController::HandleNotification(GF::MVC::INotification& notification
     const std::vector<std::string> completions = CompletionNames();
     if (std::find(completions.begin(), completions.end(), name) == completions.end()) return;
     // The body is null when the student was destroyed on the way; the list still moves on.
-    Unlist(notification.Body().asObject<Student>());
+    const Student* served = notification.Body().asObject<Student>();
+    if (served) ++m_served;
+    Unlist(served);
     StationFreed();
 }
 

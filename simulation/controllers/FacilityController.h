@@ -48,6 +48,8 @@ public:
     void StationFreed();
 
     bool IsListed(const Student& s) const;
+    // Students this facility has finished with since it started (completions with a student).
+    int ServedCount() const { return m_served; }
 
     // The controller of the current map that takes students arriving in this going state
     // (Go2Registr, Go2SubjectOne, ...); null when the map has none, and the student then
@@ -106,4 +108,6 @@ protected:
 
 private:
     void IdleSupervisors();
+
+    int m_served = 0;
 };

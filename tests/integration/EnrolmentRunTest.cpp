@@ -18,6 +18,7 @@
 #include "simulation/facility/StaffData.h"
 #include "simulation/student/Student.h"
 #include "stations/Registration_OfficeTable.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -98,34 +99,7 @@ private:
     std::unique_ptr<GF::GameLauncher> m_game;
 };
 
-// Runs `body` in a child; what it wrote to the pipe, read to the end. `early` is called with
-// the pipe's read end before that, to kill the child part-way.
-std::string InChild(const std::function<std::string(int out)>& body, const std::function<void(int in, pid_t)>& early = {})
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body(fds[1]);
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    if (early) early(fds[0], child);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
+using testsupport::InChild;
 
 std::vector<std::string> Words(const std::string& text)
 {

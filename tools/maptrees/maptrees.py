@@ -330,7 +330,9 @@ class Generator:
             for model in models:
                 sex = model.split("_")[1] if "_" in model else "1"
                 if row_id == 8:
-                    tree = self.person(model, sex, [{"type": "NavAgent"}], chars["student"], [self.emoji()])
+                    # The coin sound of a payment plays from the student.
+                    tree = self.person(model, sex, [{"type": "NavAgent"}, {"type": "AudioSource"}], chars["student"],
+                                       [self.emoji()])
                 else:
                     prefix = model.rsplit("_", 1)[0].rstrip("0123456789")
                     post = chars["posts"].get(prefix, {})
