@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
 rm -rf "$out"
-mkdir -p "$out"/{tables,gamedata,assets,localstore}
+mkdir -p "$out"/{tables,gamedata,assets,localstore,bulldozer}
 cd "$root"
 
 # seed <target> <header> <file>
@@ -34,6 +34,9 @@ task='{"Index":1,"Des1":"T1","Des2":"","TaskType":2,"Target":"Car","Level":1,"Nu
 text gamedata saved-tasks TaskData "{\"Data\":[$task]}"
 text gamedata saved-big-tasks BigTaskData "{\"Data\":[$task]}"
 text localstore saved-tasks TaskData "{\"Data\":[$task]}"
+
+for f in $(find content tests/fixtures -name myJson.json | sort); do seed bulldozer catalogue "$f"; done
+for f in $(find content tests/fixtures -path '*/TuiTuMap/Level_*.json' | sort); do seed bulldozer level "$f"; done
 
 for f in $(find content tests/fixtures -path '*/AssetBundle/Android/*/*' -type f | sort); do
   case "$f" in

@@ -2,6 +2,7 @@
 
 #include "data/validation/ContentProblems.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,7 @@ private:
     std::filesystem::path m_root;
     ContentProblems m_problems;
     int m_bundleCount = 0;
+    std::size_t m_bulldozerLevels = 0;
 };
 
 }  // namespace GF

@@ -142,12 +142,14 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
 {
     const std::vector<std::string> lines = Validate(fs::temp_directory_path() / "validate-no-such-folder");
-    // The configuration, the key setting, 14 tables, 11 data files and the base bundle.
-    EXPECT_EQ(lines.size(), 1u + 1u + 14u + 11u + 1u);
+    // The configuration, the key setting, 14 tables, 11 data files, the base bundle and the
+    // bulldozer's tool catalogue.
+    ASSERT_EQ(lines.size(), 1u + 1u + 14u + 11u + 1u + 1u);
     EXPECT_EQ(lines.front(), "Assets/GameMain/Configs/DefaultConfig.txt: cannot read the configuration file");
     EXPECT_EQ(lines[1], "Assets/GameMain/Configs/LocalStore.key: the local store's key setting is missing");
     EXPECT_EQ(lines[2], "Assets/GameMain/DataTables/Scene.txt: cannot read the table file");
-    EXPECT_EQ(lines.back().find("AssetBundle/Android/baseasset: missing"), 0u) << lines.back();
+    EXPECT_EQ(lines[lines.size() - 2].find("AssetBundle/Android/baseasset: missing"), 0u) << lines[lines.size() - 2];
+    EXPECT_EQ(lines.back(), "myJson.json: the bulldozer tool catalogue is missing");
 }
 
 TEST(ContentValidatorTest, EveryFaultIsCaught)
@@ -302,6 +304,29 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "baseasset/Sign.template.json: asset bundle 'icons' not found"},
         {"broken material", {{"AssetBundle/Android/baseasset/Glass.material.json", "[0.8, 0.9, 1, 0.6]", "[0.8, 0.9]"}},
          "baseasset/Glass.material.json: "},
+    };
+    ExpectEachCaught(faults);
+}
+
+// The bulldozer files, one fault at a time: each must be named before a player meets it.
+TEST(ContentValidatorTest, BulldozerLevelFaultsAreCaught)
+{
+    const std::string level1 = "TuiTuMap/Level_1.json";
+    const std::string level2 = "TuiTuMap/Level_2.json";
+    const std::vector<Fault> faults = {
+        {"catalogue missing", {Removed("myJson.json")}, "myJson.json: the bulldozer tool catalogue is missing"},
+        {"catalogue broken", {{"myJson.json", "", "{\"toolData\": ["}}, "myJson.json: "},
+        {"catalogue key not an id", {{"myJson.json", "\"4\": {", "\"four\": {"}}, "toolData key \"four\" is not a tool id"},
+        {"no start marker", {{"myJson.json", "\"1\": {\"id\": 1", "\"3\": {\"id\": 3"}}, "no entry for the bulldozer's start marker"},
+        {"card without a level", {Removed(level2)}, "card 2 has no bulldozer level"},
+        {"empty level", {{level1, "", ""}}, "TuiTuMap/Level_1.json: the level file is empty"},
+        {"level not JSON", {{level1, "", "{\"setX\": 3,"}}, "TuiTuMap/Level_1.json: "},
+        {"unknown tool", {{level1, "{\"id\": 2,", "{\"id\": 9,"}}, "tool id 9 is not in the catalogue"},
+        {"footprint off the board", {{level2, "\"x\": 2, \"y\": 4", "\"x\": 0, \"y\": 4"}}, "off the board"},
+        {"tools overlap", {{level1, "{\"id\": 2, \"x\": 1, \"y\": 4}", "{\"id\": 2, \"x\": 1, \"y\": 4}, {\"id\": 2, \"x\": 1, \"y\": 4}"}}, "overlaps tool 2"},
+        {"start covered", {{level1, "{\"id\": 2, \"x\": 1, \"y\": 4}", "{\"id\": 2, \"x\": 0, \"y\": 3}"}}, "the start (0, 3) is covered"},
+        {"no start on the playing face", {{level1, "{\"id\": 1, \"x\": 0, \"y\": 3}", "{\"id\": 1, \"x\": 0, \"y\": 0}"}}, "no bulldozer start on the playing face"},
+        {"a plate never painted", {{level1, "{\"id\": 2, \"x\": 1, \"y\": 4}", "{\"id\": 2, \"x\": 1, \"y\": 4}, {\"id\": 2, \"x\": 2, \"y\": 5}, {\"id\": 2, \"x\": 1, \"y\": 3}"}}, "cannot be won"},
     };
     ExpectEachCaught(faults);
 }
