@@ -64,9 +64,15 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"},
+                                                          {"kemu1", "SubjectOne"},
+                                                          {"kemu4", "SubjectFour"},
+                                                          {"lilunkejiaoshi", "Lilun"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
+     {"kemu1diannao", "SubjectOne_Computer"}, {"kemu1jiangtai", "SubjectOne_Platform"},
+     {"kemu4diannao", "SubjectFour_Computer"}, {"kemu4jiangtai", "SubjectFour_Platform"},
+     {"lilunzuoyi", "Lilun_Chair"}, {"lilunjiangtai", "Lilun_Platform"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
