@@ -25,6 +25,7 @@
 #include "simulation/facility/SchoolTables.h"
 #include "simulation/facility/StaffData.h"
 #include "simulation/staff/PacingCoach.h"
+#include "simulation/staff/Receptionist.h"
 #include "simulation/student/Student.h"
 #include "stations/theory/Lilun_Platform.h"
 #include "stations/theory/SubjectFour_Platform.h"
@@ -57,9 +58,9 @@ public:
     }
     void HandleNotification(GF::MVC::INotification& n) override
     {
-        if (const Student* s = n.Body().asObject<Student>()) taught[n.Name()].insert(s->data.Id);
+        if (const Student* s = n.Body().asObject<Student>()) taught[n.Name()].insert(s);
     }
-    std::map<std::string, std::set<std::string>> taught;
+    std::map<std::string, std::set<const Student*>> taught;
 };
 
 std::unique_ptr<GF::GameLauncher> Launch(const fs::path& dir, int seed)
@@ -140,11 +141,20 @@ fs::path FinishedSchool(int sceneIndex)
     return dir;
 }
 
+// The content ships no panels and no sounds: the game says so and plays on without them.
+bool ShippedWithout(const std::string& line)
+{
+    for (const char* bundle : {"asset bundle 'uiprefab'", "asset bundle 'audio'"})
+        if (line.find(bundle) != std::string::npos) return true;
+    return false;
+}
+
 struct Served {
     std::map<std::string, std::size_t> counts;
     std::size_t errors = 0;
     std::string firstError;
     std::string setUp;
+    std::string text;  // the whole report, for a failure message
 };
 
 // Plays `seconds` of game time at double speed on the finished school of map `sceneIndex`;
@@ -165,8 +175,9 @@ Served Play(int sceneIndex, float seconds)
         if (Lilun* room = Lilun::Instance.get())
             out << "setup Lilun-teacher=" << (room->m_Platform && room->m_Platform->Teacher() ? "yes" : "no") << "\n";
         engine::Engine& eng = game->Engine();
+        out << "setup receptionists=" << eng.scene().findObjectsOfType<Receptionist>(false).size() << "\n";
         auto& reports = eng.scene().createObject("Reports").addComponent<Reports>();
-        std::set<std::string> taughtInClass;
+        std::set<const Student*> taughtInClass;
         bool paced = false;
         std::vector<engine::Ref<PacingCoach>> coaches;
         for (PacingCoach* coach : eng.scene().findObjectsOfType<PacingCoach>(false)) coaches.emplace_back(coach);
@@ -176,7 +187,7 @@ Served Play(int sceneIndex, float seconds)
             game->Tick();
             if (GameManager* manager = GameManager::Instance.get())
                 for (const auto& ref : manager->Students)
-                    if (const Student* s = ref.get(); s && s->data.hasLilun) taughtInClass.insert(s->data.Id);
+                    if (const Student* s = ref.get(); s && s->data.hasLilun) taughtInClass.insert(s);
             for (const auto& ref : coaches)
                 if (const PacingCoach* coach = ref.get())
                     paced = paced || (coach->isWork && (coach->transform().position() - coach->bornPos).length() > 2.f);
@@ -185,14 +196,25 @@ Served Play(int sceneIndex, float seconds)
         out << "served MSG_SubjectFourComplete " << reports.taught[GF::MVC::MSG::SubjectFourComplete].size() << "\n";
         out << "served Lilun " << taughtInClass.size() << "\n";
         out << "served paced " << (paced ? 1 : 0) << "\n";
+        if (GameManager* manager = GameManager::Instance.get())
+        {
+            out << "school " << manager->CurStudentCount() << "/" << manager->MaxStudentCount() << "\n";
+            std::map<int, int> states;
+            for (const auto& ref : manager->Students)
+                if (const Student* s = ref.get()) ++states[StateToInt(s->curState)];
+            out << "states";
+            for (auto [st, n] : states) out << " " << st << ":" << n;
+            out << "\n";
+        }
         std::size_t errors = 0;
         std::string first;
         for (const auto& [level, line] : log.lines())
-            if (level >= engine::LogLevel::Error && ++errors == 1) first = line;
+            if (level >= engine::LogLevel::Error && !ShippedWithout(line) && ++errors == 1) first = line;
         out << "errors " << errors << " " << first << "\n";
         return out.str();
     });
     Served served;
+    served.text = text;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
@@ -219,9 +241,9 @@ Served Play(int sceneIndex, float seconds)
 TEST(TheoryRunTest, OnMapOneBothTestHallsTeachUnderPacingCoaches)
 {
     const Served run = Play(0, 240.f);
-    EXPECT_EQ(run.setUp, " SubjectOne-teacher=yes SubjectFour-teacher=yes");
-    EXPECT_GE(run.counts.at("MSG_SubjectOneComplete"), 1u);
-    EXPECT_GE(run.counts.at("MSG_SubjectFourComplete"), 1u);
+    EXPECT_EQ(run.setUp, " SubjectOne-teacher=yes SubjectFour-teacher=yes receptionists=3");
+    EXPECT_GE(run.counts.at("MSG_SubjectOneComplete"), 1u) << run.text;
+    EXPECT_GE(run.counts.at("MSG_SubjectFourComplete"), 1u) << run.text;
     EXPECT_EQ(run.counts.at("paced"), 1u);
     EXPECT_EQ(run.errors, 0u) << run.firstError;
 }
@@ -229,8 +251,8 @@ TEST(TheoryRunTest, OnMapOneBothTestHallsTeachUnderPacingCoaches)
 TEST(TheoryRunTest, OnMapTwoTheTheoryHallTeaches)
 {
     const Served run = Play(1, 240.f);
-    EXPECT_EQ(run.setUp, " SubjectOne-teacher=yes");
-    EXPECT_GE(run.counts.at("MSG_SubjectOneComplete"), 1u);
+    EXPECT_EQ(run.setUp, " SubjectOne-teacher=yes receptionists=3");
+    EXPECT_GE(run.counts.at("MSG_SubjectOneComplete"), 1u) << run.text;
     EXPECT_EQ(run.counts.at("paced"), 1u);
     EXPECT_EQ(run.errors, 0u) << run.firstError;
 }
@@ -238,8 +260,8 @@ TEST(TheoryRunTest, OnMapTwoTheTheoryHallTeaches)
 TEST(TheoryRunTest, OnMapThreeNewStudentsSitTheirLessonFirst)
 {
     const Served run = Play(2, 240.f);
-    EXPECT_EQ(run.setUp, " Lilun-teacher=yes");
-    EXPECT_GE(run.counts.at("Lilun"), 1u);
+    EXPECT_EQ(run.setUp, " Lilun-teacher=yes receptionists=3");
+    EXPECT_GE(run.counts.at("Lilun"), 1u) << run.text;
     EXPECT_EQ(run.errors, 0u) << run.firstError;
 }
 
