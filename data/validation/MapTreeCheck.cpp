@@ -3,6 +3,7 @@
 #include "data/DRStaff.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/MapTree.h"
+#include "data/validation/PostClipCheck.h"
 #include "data/validation/WalkGrid.h"
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/ContentError.h"
@@ -147,6 +148,7 @@ bool MapTreeCheck::CheckAll()
         CheckMap(map, MapTree(tree, file));
     }
     CheckStudentModels(manager);
+    PostClipCheck(m_content, m_problems).CheckAll(manager);
     return true;
 }
 

@@ -366,6 +366,9 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
          "character/model_0_b.template.json: no child \"yingzi\""},
         {"student model missing", {MapTrees(), Removed(student)},
          "character/model_0_b.template.json: missing; Staff row 8 names this student model"},
+        {"coach model without his teaching clip",
+         {MapTrees(), {student, "{\"type\": \"NavAgent\"}", "{\"type\": \"NavAgent\"},\n  {\"type\": \"Coach4One\"}"}},
+         "character/model_0_b.template.json: ClipPlayer.clips: lacks \"teach\", which Coach4One plays"},
     };
     ExpectEachCaught(faults);
 }
