@@ -60,14 +60,17 @@ TEST_F(Classroom, FiveNewStudentsInTwoRowsOfTwo)
         bool fromDesk;
         const char* seats;
         int seatedCount;
+        bool firstRowBuilt = true;
     };
     for (const Case& c : {Case{"enrolled, teacher", true, true, "[0,1][2,3]", 4},
                           Case{"walked in, teacher", true, false, "[0,1][2,3]", 4},
                           Case{"enrolled, no teacher", false, true, "[-,-][-,-]", 0},
-                          Case{"walked in, no teacher", false, false, "[-,-][-,-]", 0}}) {
+                          Case{"walked in, no teacher", false, false, "[-,-][-,-]", 0},
+                          Case{"the first row not built", true, true, "[-,-][0,1]", 2, false}}) {
         SCOPED_TRACE(c.name);
         clear();
         Lilun& room = classroom(2);
+        if (!c.firstRowBuilt) seatRows[0]->data->Level = 0;
         CountingTeacher* t = c.teacher ? &teach(platform->gameObject()) : nullptr;
         std::vector<Student*> arrivals;
         for (int i = 0; i < 5; ++i) arrivals.push_back(c.fromDesk ? &enrolled(room) : &walkedIn());
