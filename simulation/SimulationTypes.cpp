@@ -3,11 +3,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Lilun.h"
 #include "simulation/controllers/Registration.h"
+#include "simulation/controllers/SubjectFour.h"
+#include "simulation/controllers/SubjectOne.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/staff/Cocah4Four.h"
+#include "simulation/staff/Coach4One.h"
+#include "simulation/staff/Receptionist.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -20,4 +26,10 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
+    registry.add<SubjectOne>("SubjectOne");
+    registry.add<SubjectFour>("SubjectFour");
+    registry.add<Lilun>("Lilun");
+    registry.add<Coach4One>("Coach4One");
+    registry.add<Cocah4Four>("Cocah4Four");
+    registry.add<Receptionist>("Receptionist");
 }

@@ -3,6 +3,7 @@
 #include "data/DRStaff.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/MapTree.h"
+#include "data/validation/PostClipCheck.h"
 #include "data/validation/WalkGrid.h"
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/ContentError.h"
@@ -64,9 +65,15 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"},
+                                                          {"kemu1", "SubjectOne"},
+                                                          {"kemu4", "SubjectFour"},
+                                                          {"lilunkejiaoshi", "Lilun"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
+     {"kemu1diannao", "SubjectOne_Computer"}, {"kemu1jiangtai", "SubjectOne_Platform"},
+     {"kemu4diannao", "SubjectFour_Computer"}, {"kemu4jiangtai", "SubjectFour_Platform"},
+     {"lilunzuoyi", "Lilun_Chair"}, {"lilunjiangtai", "Lilun_Platform"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
@@ -141,6 +148,7 @@ bool MapTreeCheck::CheckAll()
         CheckMap(map, MapTree(tree, file));
     }
     CheckStudentModels(manager);
+    PostClipCheck(m_content, m_problems).CheckAll(manager);
     return true;
 }
 

@@ -370,6 +370,9 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
         {"office without its controller",
          {MapTrees(), {m3, "{\"type\": \"Building\"},\n      {\"type\": \"Registration\"}", "{\"type\": \"Building\"}"}},
          "Map3.template.json: Buildings/M3baomingchu: carries no Registration; nobody is served there"},
+        {"classroom without its controller",
+         {MapTrees(), {m3, "{\"type\": \"Building\"},\n      {\"type\": \"Lilun\"}", "{\"type\": \"Building\"}"}},
+         "Map3.template.json: Buildings/M3lilunkejiaoshi: carries no Lilun; nobody is served there"},
         {"queue too short", {MapTrees(), {m2, ",\n      {\"ref\": \"MapPoint/ShopNode/p2\"}", ""}},
          "Map2.template.json: MapPoint.ShopNode: holds 2 points; map 2 needs 3"},
         {"point not set", {MapTrees(), {m1, "\"GodManPos\": {\"ref\": \"MapPoint/GodManPos\"}", "\"GodManPos\": null"}},
@@ -388,6 +391,9 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
          "character/model_0_b.template.json: no child \"yingzi\""},
         {"student model missing", {MapTrees(), Removed(student)},
          "character/model_0_b.template.json: missing; Staff row 8 names this student model"},
+        {"coach model without his teaching clip",
+         {MapTrees(), {student, "{\"type\": \"NavAgent\"}", "{\"type\": \"NavAgent\"},\n  {\"type\": \"Coach4One\"}"}},
+         "character/model_0_b.template.json: ClipPlayer.clips: lacks \"teach\", which Coach4One plays"},
     };
     ExpectEachCaught(faults);
 }

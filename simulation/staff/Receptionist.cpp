@@ -1,0 +1,7 @@
+#include "simulation/staff/Receptionist.h"
+
+void Receptionist::Work()
+{
+    Staff::Work();
+    Play("usepc2");
+}
