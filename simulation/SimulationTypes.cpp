@@ -4,10 +4,16 @@
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/Registration.h"
+#include "simulation/controllers/S3SC.h"
+#include "simulation/controllers/S3WJJ.h"
+#include "simulation/controllers/S3YLJ.h"
+#include "simulation/controllers/S3ZTC.h"
+#include "simulation/controllers/S3ZZJ.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/staff/S3Staff.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -20,4 +26,10 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
+    registry.add<S3YLJ>("S3YLJ");
+    registry.add<S3WJJ>("S3WJJ");
+    registry.add<S3ZTC>("S3ZTC");
+    registry.add<S3ZZJ>("S3ZZJ");
+    registry.add<S3SC>("S3SC");
+    registry.add<S3Staff>("S3Staff");
 }

@@ -2,6 +2,7 @@
 
 #include "data/DRStaff.h"
 #include "data/validation/ContentFacts.h"
+#include "data/validation/GroundsCheck.h"
 #include "data/validation/MapTree.h"
 #include "data/validation/WalkGrid.h"
 #include "engine/core/AssetBundleManager.h"
@@ -64,9 +65,20 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
-constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"},
+                                                         {"yalujichangdi", "S3YLJ"},
+                                                         {"wajuejichangdi", "S3WJJ"},
+                                                         {"zhatuchechangdi", "S3ZTC"},
+                                                         {"zhuangzaijichangdi", "S3ZZJ"},
+                                                         {"shicaochangdi", "S3SC"}});
+constexpr auto kStations = std::to_array<BesideRule>({{"baomingtai", "Registration_OfficeTable"},
+                                                      {"dengdaiyi", "Registration_Chair"},
+                                                      {"yaluji", "Yaluji_Yaluji"},
+                                                      {"wajueji", "Wajueji_Wajueji"},
+                                                      {"zhatuche", "Zhangtuche_ZhangtuChe"},
+                                                      {"zhuangzaiji", "Zhangzaiji_Zhuangzaiji"},
+                                                      {"shicaoche", "Shicao_che"},
+                                                      {"gongjugui", "S3_Gongjugui"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
@@ -138,7 +150,9 @@ bool MapTreeCheck::CheckAll()
             Problem(file, "", "missing; the game builds map " + std::to_string(map + 1) + " from it");
             continue;
         }
-        CheckMap(map, MapTree(tree, file));
+        const MapTree mapTree(tree, file);
+        CheckMap(map, mapTree);
+        GroundsCheck(manager, m_problems).Check(mapTree, Bundle(map));
     }
     CheckStudentModels(manager);
     return true;
