@@ -139,8 +139,12 @@ TEST_F(MachineGroundTest, LessonEndsWithSkillGainReportAndTheNextStudent)
     ASSERT_EQ(heard.heard.size(), 1u);
     EXPECT_EQ(second.curState, State::DoYLJ) << "the waiting student takes the machine in the report";
     EXPECT_FALSE(g.IsListed(first));
+    // Hidden inside, the student's routines stopped; out again it goes on getting hungry.
+    const float fed = first.data.Repletion;
     ASSERT_TRUE(until([&] { return second.curState == State::YLJComplete; }, 300));
     EXPECT_FALSE(staff._isWork) << "no machine works: the coach walks home";
+    frames(200);
+    EXPECT_LT(first.data.Repletion, fed);
 }
 
 }  // namespace
