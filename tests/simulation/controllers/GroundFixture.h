@@ -110,13 +110,13 @@ protected:
 
     // The practical ground: `count` practice cars along x (those in `unbuilt` at level 0), a
     // cabinet with its coach; started.
-    S3SC& practiceGround(int count, int places, std::vector<int> unbuilt = {})
+    S3SC& practiceGround(int count, int places, std::vector<int> unbuilt = {}, int levels = 1)
     {
         facilityArray(points->PlayGroundPos, {0, 0, -10}, places);
         engine::GameObject& b = buildingObject("M3shicaochangdi");
         for (int i = 0; i < count; ++i) {
             Shicao_che& car = machine<Shicao_che>(b, "Car" + std::to_string(i), {4.f + 3.f * i, 0, -14}, carRow,
-                                                  "shicao", 36.f);
+                                                  "shicao", 36.f, levels);
             car.m_CarType = static_cast<CarType>(i % 4);
             for (int u : unbuilt)
                 if (u == i) car.gameObject().getComponent<GF::Equipment>()->Level = 0;

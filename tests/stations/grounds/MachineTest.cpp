@@ -2,6 +2,7 @@
 
 #include "simulation/controllers/S3WJJ.h"
 #include "simulation/controllers/S3YLJ.h"
+#include "simulation/controllers/S3SC.h"
 #include "stations/grounds/Wajueji_Wajueji.h"
 #include "stations/grounds/WajuejiEvent.h"
 #include "stations/grounds/Yaluji_Yaluji.h"
@@ -144,6 +145,33 @@ TEST_F(MachineTest, ExcavatorEffectsActOnlyForTheirOwnMachine)
     receiver.Put("Digger");
     frames(1);
     EXPECT_EQ(receiver.objDrag.get(), nullptr);
+}
+
+// After a drive the dust is gone and the tyre marks stay; a level-up takes them with the old
+// model, and the car puts them on the new body and shows them.
+TEST_F(MachineTest, PracticeCarEffectsFollowTheBodyAcrossALevelUp)
+{
+    S3SC& g = practiceGround(4, 6, {}, 2);
+    for (int i = 0; i < 4; ++i) arrive(points->PlayGroundPos, State::Go2SC);
+    ASSERT_TRUE(until([&] { return g._Ches[0]->HasBoarded() && g._Ches[0]->objEffect; }));
+    Shicao_che& car = *g._Ches[0];
+    EXPECT_TRUE(car.objEffect->activeSelf());
+    ASSERT_TRUE(until([&] { return !g._isWork; }, 400));
+    ASSERT_TRUE(car.objEffect && car.objTerils[0] && car.objTerils[1]);
+    EXPECT_FALSE(car.objEffect->activeSelf());
+    EXPECT_TRUE(car.objTerils[0]->activeSelf() && car.objTerils[1]->activeSelf());
+
+    scene().destroyImmediate(*car.data->ObjCur);
+    car.data->ObjCur = car.gameObject().child(0);
+    car.data->ObjCur->setActive(true);
+    for (auto& callback : car.data->LevelUpCallback) callback();
+    engine::GameObject* body = car.data->ObjCur->findChild("cheshen");
+    ASSERT_EQ(car.objBody.get(), body);
+    for (const engine::Ref<engine::GameObject>& e : {car.objEffect, car.objTerils[0], car.objTerils[1]}) {
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->parent(), body);
+        EXPECT_TRUE(e->activeSelf());
+    }
 }
 
 }  // namespace
