@@ -4,6 +4,7 @@
 #include "stations/Emoji.h"
 #include "stations/Registration_Chair.h"
 #include "stations/Registration_OfficeTable.h"
+#include "stations/grounds/EftContral.h"
 #include "stations/grounds/S3_Gongjugui.h"
 #include "stations/grounds/Shicao_che.h"
 #include "stations/grounds/ShicaoEvent.h"
@@ -27,6 +28,7 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<Zhangzaiji_Zhuangzaiji>("Zhangzaiji_Zhuangzaiji");
     registry.add<Shicao_che>("Shicao_che");
     registry.add<S3_Gongjugui>("S3_Gongjugui");
+    registry.add<EftContral>("EftContral");
     registry.add<YalujiEvent>("YalujiEvent");
     registry.add<WajuejiEvent>("WajuejiEvent");
     registry.add<ZhangtucheEvent>("ZhangtucheEvent");

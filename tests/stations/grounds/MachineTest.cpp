@@ -3,6 +3,7 @@
 #include "simulation/controllers/S3WJJ.h"
 #include "simulation/controllers/S3YLJ.h"
 #include "simulation/controllers/S3SC.h"
+#include "stations/grounds/EftContral.h"
 #include "stations/grounds/Wajueji_Wajueji.h"
 #include "stations/grounds/WajuejiEvent.h"
 #include "stations/grounds/Yaluji_Yaluji.h"
@@ -172,6 +173,30 @@ TEST_F(MachineTest, PracticeCarEffectsFollowTheBodyAcrossALevelUp)
         EXPECT_EQ(e->parent(), body);
         EXPECT_TRUE(e->activeSelf());
     }
+}
+
+// The sign of a staffed cabinet: hidden without a coach, shown on a hire and on every model the
+// cabinet levels up to.
+TEST_F(MachineTest, CabinetSignShowsWhileACoachIsHired)
+{
+    engine::GameObject& b = buildingObject("M3yalujichangdi");
+    EftContral& sign = station<EftContral>(b, "Cabinet", cabinetRow, {});
+    GF::Equipment& e = *sign.gameObject().getComponent<GF::Equipment>();
+    for (const char* level : {"lv1", "lv2"}) {
+        engine::GameObject& model = scene().createObject(level, &sign.gameObject());
+        scene().createObject("tools", &model);
+        scene().createObject("sign", &model);
+    }
+    e.ObjCur = sign.gameObject().child(0);
+    frames(1);
+    EXPECT_FALSE(e.ObjCur->child(1)->activeSelf());
+    coach(sign.gameObject(), {});
+    for (auto& callback : e.StaffAction) callback();
+    EXPECT_TRUE(e.ObjCur->child(1)->activeSelf());
+    scene().destroyImmediate(*e.ObjCur);
+    e.ObjCur = sign.gameObject().child(0);
+    for (auto& callback : e.LevelUpCallback) callback();
+    EXPECT_TRUE(e.ObjCur->child(1)->activeSelf());
 }
 
 }  // namespace

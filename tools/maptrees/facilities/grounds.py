@@ -38,6 +38,13 @@ def machine_of(kind):
 
 
 def kind_template(gen, bundle, kind, template):
+    if kind.endswith("gongjugui"):
+        # The cabinet's second part is the sign of a hired coach.
+        template["behaviours"].append({"type": "EftContral"})
+        for model in template["children"]:
+            model["children"] = [{"name": "tools"}, {"name": "sign", "active": False, "transform": {"position": [0, 5, 0]},
+                                                     "behaviours": [{"type": "ParticleSystem"}]}]
+        return
     machine = machine_of(kind)
     if not machine:
         return
