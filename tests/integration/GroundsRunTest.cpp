@@ -1,5 +1,5 @@
 // Map 3 on the real content with its machine grounds and practical ground built to the top and
-// staffed: a few game minutes at double speed with the school filling up. Every ground serves,
+// staffed: ten game minutes at double speed, in which the school fills up. Every ground serves,
 // the coaches patrol, and nothing logs an error. Each run is a child process (a fresh start).
 #include "app/GameTypes.h"
 #include "data/DREquipment.h"
@@ -148,6 +148,8 @@ TEST(GroundsRunTest, EveryGroundOfMap3ServesWithItsCoachesAndNoError)
         std::ostringstream text;
         for (const char* name : Completions) text << name << "=" << served.count[name] << "\n";
         text << "patrolled=" << patrolling << "\n";
+        if (GameManager* m = GameManager::Instance.get())
+            text << "students=" << m->CurStudentCount() << "/" << m->MaxStudentCount() << "\n";
         // The sound and panel bundles are not part of the shipped content yet.
         for (const auto& [level, line] : log.lines())
             if (level >= engine::LogLevel::Error && line.find("'audio'") == std::string::npos &&
@@ -163,6 +165,11 @@ TEST(GroundsRunTest, EveryGroundOfMap3ServesWithItsCoachesAndNoError)
         EXPECT_GE(std::stoi(out.substr(at + key.size())), 1) << name << " never served";
     }
     EXPECT_NE(out.find("patrolled=1"), std::string::npos);
+    // The school fills up meanwhile.
+    const std::size_t students = out.find("students=");
+    ASSERT_NE(students, std::string::npos);
+    const std::string count = out.substr(students + 9, out.find('\n', students) - students - 9);
+    EXPECT_EQ(count.substr(0, count.find('/')), count.substr(count.find('/') + 1)) << "enrolled of the capacity";
     EXPECT_EQ(out.find("error: "), std::string::npos);
     fs::remove_all(dir);
 }
