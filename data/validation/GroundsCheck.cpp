@@ -6,6 +6,8 @@
 #include "engine/core/ContentError.h"
 #include "engine/platform/LogCapture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -69,7 +71,8 @@ void GroundsCheck::Check(const MapTree& tree, const std::string& bundle)
 void GroundsCheck::CheckMachines(const MapTree& tree, const std::string& bundle)
 {
     for (const MachineFact& fact : kMachines) {
-        for (const MapTree::Object* station : tree.WithBehaviour(fact.station)) {
+        const std::vector<const MapTree::Object*> stations = tree.WithBehaviour(fact.station);
+        for (const MapTree::Object* station : stations) {
             const int carType = IntField(*station->Behaviour(fact.station), "m_CarType");
             if (fact.receiver == "ShicaoEvent" && (carType < 0 || carType >= kCarTypes))
                 m_problems.Add(tree.File(), station->path + ".m_CarType",
@@ -91,22 +94,22 @@ void GroundsCheck::CheckMachines(const MapTree& tree, const std::string& bundle)
                     m_problems.Add(tree.File(), model.path,
                                    "carries no " + std::string(fact.receiver) + "; the clip's events show nothing");
             }
-            std::shared_ptr<const engine::AnimationClip> clip;
-            try {
-                engine::LogCapture quiet;
-                clip = m_manager.load<engine::AnimationClip>(bundle, fact.clip);
-            } catch (const engine::ContentError&) {
-                clip = nullptr;
-            }
-            const std::string file = "AssetBundle/Android/" + bundle + "/" + std::string(fact.clip) + ".anim.json";
-            const float last = static_cast<float>(fact.lastFrame) / 30.f;
-            if (!clip)
-                m_problems.Add(file, "", "missing; " + std::string(fact.station) + " plays it");
-            else if (clip->length < last)
-                m_problems.Add(file, "length",
-                               "lasts " + std::to_string(clip->length) + " s; its last event, at " +
-                                   std::to_string(last) + " s, would never fire");
         }
+        if (stations.empty()) continue;
+        std::shared_ptr<const engine::AnimationClip> clip;
+        try {
+            engine::LogCapture quiet;
+            clip = m_manager.load<engine::AnimationClip>(bundle, fact.clip);
+        } catch (const engine::ContentError&) {
+            clip = nullptr;
+        }
+        const std::string file = "AssetBundle/Android/" + bundle + "/" + std::string(fact.clip) + ".anim.json";
+        const float last = static_cast<float>(fact.lastFrame) / 30.f;
+        if (!clip)
+            m_problems.Add(file, "", "missing; " + std::string(fact.station) + " plays it");
+        else if (clip->length < last)
+            m_problems.Add(file, "length",
+                           fmt::format("lasts {:g} s; its last event, at {:.3g} s, would never fire", clip->length, last));
     }
 }
 
