@@ -88,6 +88,8 @@ bool S3SC::TryStart()
     if (std::any_of(cars.begin(), cars.end(), [](const Shicao_che* c) { return c->data->IsWork; })) return false;
     _isWork = true;
     ReadyCount = 0;
+    // Members beyond the cars (a car gone since they joined) wait for the next group.
+    _Ready.resize(cars.size());
     const std::vector<engine::Ref<Student>> group = _Ready;
     for (std::size_t i = 0; i < cars.size(); ++i) {
         Student* member = group[i].get();
