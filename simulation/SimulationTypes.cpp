@@ -5,15 +5,21 @@
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/Lilun.h"
 #include "simulation/controllers/Registration.h"
+#include "simulation/controllers/S3SC.h"
+#include "simulation/controllers/S3WJJ.h"
+#include "simulation/controllers/S3YLJ.h"
+#include "simulation/controllers/S3ZTC.h"
+#include "simulation/controllers/S3ZZJ.h"
 #include "simulation/controllers/SubjectFour.h"
 #include "simulation/controllers/SubjectOne.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
-#include "simulation/staff/Cocah4Four.h"
 #include "simulation/staff/Coach4One.h"
+#include "simulation/staff/Cocah4Four.h"
 #include "simulation/staff/Receptionist.h"
+#include "simulation/staff/S3Staff.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -32,4 +38,10 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Coach4One>("Coach4One");
     registry.add<Cocah4Four>("Cocah4Four");
     registry.add<Receptionist>("Receptionist");
+    registry.add<S3YLJ>("S3YLJ");
+    registry.add<S3WJJ>("S3WJJ");
+    registry.add<S3ZTC>("S3ZTC");
+    registry.add<S3ZZJ>("S3ZZJ");
+    registry.add<S3SC>("S3SC");
+    registry.add<S3Staff>("S3Staff");
 }

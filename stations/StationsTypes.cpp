@@ -4,6 +4,18 @@
 #include "stations/Emoji.h"
 #include "stations/Registration_Chair.h"
 #include "stations/Registration_OfficeTable.h"
+#include "stations/grounds/EftContral.h"
+#include "stations/grounds/S3_Gongjugui.h"
+#include "stations/grounds/ShicaoEvent.h"
+#include "stations/grounds/Shicao_che.h"
+#include "stations/grounds/WajuejiEvent.h"
+#include "stations/grounds/Wajueji_Wajueji.h"
+#include "stations/grounds/YalujiEvent.h"
+#include "stations/grounds/Yaluji_Yaluji.h"
+#include "stations/grounds/ZhangtucheEvent.h"
+#include "stations/grounds/Zhangtuche_ZhangtuChe.h"
+#include "stations/grounds/ZhangzaijiEvent.h"
+#include "stations/grounds/Zhangzaiji_Zhuangzaiji.h"
 #include "stations/theory/Lilun_Chair.h"
 #include "stations/theory/Lilun_Platform.h"
 #include "stations/theory/SubjectFour_Computer.h"
@@ -22,4 +34,16 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<SubjectFour_Platform>("SubjectFour_Platform");
     registry.add<Lilun_Platform>("Lilun_Platform");
     registry.add<Lilun_Chair>("Lilun_Chair");
+    registry.add<Yaluji_Yaluji>("Yaluji_Yaluji");
+    registry.add<Wajueji_Wajueji>("Wajueji_Wajueji");
+    registry.add<Zhangtuche_ZhangtuChe>("Zhangtuche_ZhangtuChe");
+    registry.add<Zhangzaiji_Zhuangzaiji>("Zhangzaiji_Zhuangzaiji");
+    registry.add<Shicao_che>("Shicao_che");
+    registry.add<S3_Gongjugui>("S3_Gongjugui");
+    registry.add<EftContral>("EftContral");
+    registry.add<YalujiEvent>("YalujiEvent");
+    registry.add<WajuejiEvent>("WajuejiEvent");
+    registry.add<ZhangtucheEvent>("ZhangtucheEvent");
+    registry.add<ZhangzaijiEvent>("ZhangzaijiEvent");
+    registry.add<ShicaoEvent>("ShicaoEvent");
 }

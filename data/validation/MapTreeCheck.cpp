@@ -2,6 +2,7 @@
 
 #include "data/DRStaff.h"
 #include "data/validation/ContentFacts.h"
+#include "data/validation/GroundsCheck.h"
 #include "data/validation/MapTree.h"
 #include "data/validation/PostClipCheck.h"
 #include "data/validation/WalkGrid.h"
@@ -65,15 +66,34 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"},
-                                                          {"kemu1", "SubjectOne"},
-                                                          {"kemu4", "SubjectFour"},
-                                                          {"lilunkejiaoshi", "Lilun"}});
-constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
-     {"kemu1diannao", "SubjectOne_Computer"}, {"kemu1jiangtai", "SubjectOne_Platform"},
-     {"kemu4diannao", "SubjectFour_Computer"}, {"kemu4jiangtai", "SubjectFour_Platform"},
-     {"lilunzuoyi", "Lilun_Chair"}, {"lilunjiangtai", "Lilun_Platform"}});
+// One rule a line, so facilities added side by side merge cleanly.
+constexpr auto kControllers = std::to_array<BesideRule>({
+    {"baomingchu", "Registration"},
+    {"kemu1", "SubjectOne"},
+    {"kemu4", "SubjectFour"},
+    {"lilunkejiaoshi", "Lilun"},
+    {"yalujichangdi", "S3YLJ"},
+    {"wajuejichangdi", "S3WJJ"},
+    {"zhatuchechangdi", "S3ZTC"},
+    {"zhuangzaijichangdi", "S3ZZJ"},
+    {"shicaochangdi", "S3SC"},
+});
+constexpr auto kStations = std::to_array<BesideRule>({
+    {"baomingtai", "Registration_OfficeTable"},
+    {"dengdaiyi", "Registration_Chair"},
+    {"kemu1diannao", "SubjectOne_Computer"},
+    {"kemu1jiangtai", "SubjectOne_Platform"},
+    {"kemu4diannao", "SubjectFour_Computer"},
+    {"kemu4jiangtai", "SubjectFour_Platform"},
+    {"lilunzuoyi", "Lilun_Chair"},
+    {"lilunjiangtai", "Lilun_Platform"},
+    {"yaluji", "Yaluji_Yaluji"},
+    {"wajueji", "Wajueji_Wajueji"},
+    {"zhatuche", "Zhangtuche_ZhangtuChe"},
+    {"zhuangzaiji", "Zhangzaiji_Zhuangzaiji"},
+    {"shicaoche", "Shicao_che"},
+    {"gongjugui", "S3_Gongjugui"},
+});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
@@ -145,7 +165,9 @@ bool MapTreeCheck::CheckAll()
             Problem(file, "", "missing; the game builds map " + std::to_string(map + 1) + " from it");
             continue;
         }
-        CheckMap(map, MapTree(tree, file));
+        const MapTree mapTree(tree, file);
+        CheckMap(map, mapTree);
+        GroundsCheck(manager, m_problems).Check(mapTree, Bundle(map));
     }
     CheckStudentModels(manager);
     PostClipCheck(m_content, m_problems).CheckAll(manager);

@@ -114,15 +114,21 @@ float ClipPlayer::speed(std::string_view name) const
     return s ? s->speed : 1.f;
 }
 
-void ClipPlayer::addEvent(std::string_view clipName, const AnimationEvent& event)
+bool ClipPlayer::addEvent(std::string_view clipName, const AnimationEvent& event)
 {
     buildStates();
     ClipState* s = find(clipName);
-    if (!s) return;
+    if (!s) return false;
     auto& ev = s->clip.events;
+    const bool known = std::any_of(ev.begin(), ev.end(), [&event](const AnimationEvent& e) {
+        return e.time == event.time && e.function == event.function && e.hasInt == event.hasInt &&
+               (event.hasInt ? e.intParameter == event.intParameter : e.stringParameter == event.stringParameter);
+    });
+    if (known) return false;
     ev.insert(std::upper_bound(ev.begin(), ev.end(), event.time,
                                [](float t, const AnimationEvent& e) { return t < e.time; }),
               event);
+    return true;
 }
 
 void ClipPlayer::fire(ClipState& state, float from, float to, bool includeFrom)

@@ -42,8 +42,11 @@ public:
     // Position in the current clip, in clip seconds.
     float clipTime() const { return m_current ? m_current->time : 0.f; }
 
-    // Events added here belong to this player's copy of the clip.
-    void addEvent(std::string_view clipName, const AnimationEvent& event);
+    // Events added here belong to this player's copy of the clip. An event the clip already
+    // has (same time, operation and parameter) is not added again, so registering a clip's
+    // events twice, or over events its file carries, still fires each once; false then, or
+    // for an unknown clip.
+    bool addEvent(std::string_view clipName, const AnimationEvent& event);
 
 protected:
     void awake() override;

@@ -524,6 +524,13 @@ void Student::IdlePause()
     });
 }
 
+void Student::onEnable()
+{
+    // A student hidden inside a machine had its object inactive, which ended its routines: out
+    // again, it goes on getting hungry.
+    if (curState != State::Npc) StartHunger();
+}
+
 void Student::StartHunger()
 {
     stopRoutine(HungerRoutine);

@@ -79,6 +79,7 @@ public:
     bool IsLeaving() const { return m_leaving; }
 
 protected:
+    void onEnable() override;
     void fixedUpdate() override;
     void onDestroy() override;
 

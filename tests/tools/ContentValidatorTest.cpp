@@ -398,6 +398,35 @@ TEST(ContentValidatorTest, EveryMapTreeFaultIsCaught)
     ExpectEachCaught(faults);
 }
 
+// Map 3's grounds: the machines' work clips and their events' receivers, the practice cars'
+// types, the cabinets' routes and the practical ground's queue.
+TEST(ContentValidatorTest, EveryGroundFaultIsCaught)
+{
+    app::RegisterGameTypes();
+    const std::string m3 = "AssetBundle/Android/map3/Map3.template.json";
+    const Fault faults[] = {
+        {"machine model without its clip", {MapTrees(), {m3, "\"clips\": [\n            \"yaluji_yalu\"\n           ]", "\"clips\": []"}},
+         "Map3.template.json: Buildings/M3yalujichangdi/M3yalujichangdi_eq/lv1: plays no \"yaluji_yalu\""},
+        {"machine model without its receiver", {MapTrees(), {m3, "{\"type\": \"YalujiEvent\"}", "{\"type\": \"ZhangzaijiEvent\"}"}},
+         "Buildings/M3yalujichangdi/M3yalujichangdi_eq/lv1: carries no YalujiEvent; the clip's events show nothing"},
+        {"work clip shorter than its events", {MapTrees(), {"AssetBundle/Android/map3/yaluji_yalu.anim.json", "3.7", "2"}},
+         "map3/yaluji_yalu.anim.json: length: lasts 2"},
+        {"work clip missing", {MapTrees(), Removed("AssetBundle/Android/map3/shicao.anim.json")},
+         "map3/shicao.anim.json"},
+        {"practice car of no machine", {MapTrees(), {m3, "\"type\": \"Shicao_che\",\n         \"m_CarType\": 2",
+                                                   "\"type\": \"Shicao_che\",\n         \"m_CarType\": 7"}},
+         "Buildings/M3shicaochangdi/M3shicaochangdi_eq.m_CarType: 7 is no machine a practice car imitates"},
+        {"cabinet without a route", {MapTrees(), {m3, "\"transMovePos\": [\n          {\"ref\": \"Buildings/M3yalujichangdi/PatrolPos/p0\"},\n          {\"ref\": \"Buildings/M3yalujichangdi/PatrolPos/p1\"}\n         ]",
+                                                "\"transMovePos\": []"}},
+         "M3yalujichangdi_eq.transMovePos: empty; the ground's coach never patrols"},
+        {"way point left out", {MapTrees(), {m3, "{\"ref\": \"Buildings/M3yalujichangdi/PatrolPos/p1\"}", "null"}},
+         "M3yalujichangdi_eq.transMovePos: 1 of its way points name nothing in the tree"},
+        {"practical ground queue too short", {MapTrees(), {m3, ",\n      {\"ref\": \"MapPoint/PlayGroundPos/p2\"}", ""}},
+         "MapPoint.PlayGroundPos: holds 2 points; a group of 2 forms in its queue and needs 3"},
+    };
+    ExpectEachCaught(faults);
+}
+
 TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
 {
     // A folder where a file should be once made the tool abort instead of report.

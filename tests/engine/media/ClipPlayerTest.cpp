@@ -149,3 +149,22 @@ TEST_F(ClipPlayerTest, SpeedOfAllClipsReachesEveryClipAndThePlayingOne)
 }
 
 }  // namespace
+
+// Registering a clip's events again (or over the events its file carries) must not make them
+// fire twice; another parameter at the same time is another event.
+TEST_F(ClipPlayerTest, AnEventTheClipAlreadyHasIsNotAddedTwice)
+{
+    AnimationClip withFileEvent = clip("dig", 2.f, false);
+    withFileEvent.events.push_back(event(0.5f, "Drag", 1));
+    player->addClip(withFileEvent);
+    EXPECT_FALSE(player->addEvent("dig", event(0.5f, "Drag", 1)));
+    EXPECT_TRUE(player->addEvent("dig", event(0.5f, "Drag", 2)));
+    EXPECT_TRUE(player->addEvent("dig", event(1.f, "Put", 1)));
+    EXPECT_FALSE(player->addEvent("dig", event(1.f, "Put", 1)));
+    EXPECT_FALSE(player->addEvent("none", event(1.f, "Put", 1)));
+    player->play("dig");
+    frames(70);
+    std::vector<std::string> heard;
+    for (const auto& c : receiver->calls) heard.push_back(c.first);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Drag:1", "Drag:2", "Put:1"}));
+}
