@@ -138,7 +138,7 @@ def ui_main():
         ]),
     ]
     side = [
-        button("btnSetting", rect(TOP_RIGHT, (-70, -290), (110, 110)), PANEL, label="⚙", size=48),
+        button("btnSetting", rect(TOP_RIGHT, (-70, -290), (110, 110)), PANEL, key="410016", size=24),
         button("btnShop", rect(TOP_RIGHT, (-70, -420), (110, 110)), PANEL, key="410009", size=28,
                on_click=[{"target": ref("."), "type": "UIMain", "call": "OnShopClick", "int": 0}],
                children=[image("objShopTips", rect(TOP_RIGHT, (-8, -8), (28, 28)), "#ff3b30ff")]),

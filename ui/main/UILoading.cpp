@@ -64,6 +64,8 @@ void UILoading::HandleNotification(GF::MVC::INotification& n)
 void UILoading::OnEnter()
 {
     UIBase::OnEnter();
+    // A template entry's "type" names its behaviour, so an image's own type is set here.
+    if (imgProgress) imgProgress->setType(engine::Image::Type::Filled);
     if (!prefs().hasKey("GUIDE")) WipeFirstRun(prefs());
     ShowLanguage();
     startRoutine(BarRoutine(), "Bar");

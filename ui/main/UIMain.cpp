@@ -161,6 +161,8 @@ void UIMain::HandleNotification(GF::MVC::INotification& n)
 void UIMain::OnEnter()
 {
     UIBase::OnEnter();
+    // A template entry's "type" names its behaviour, so an image's own type is set here.
+    if (imgStarProgress) imgStarProgress->setType(engine::Image::Type::Filled);
     if (Task) TaskPos = Task->transform().localPosition();
     RefreshUIData();
     SendNotification(MSG::UpdateTaskMsg);

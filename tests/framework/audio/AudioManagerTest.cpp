@@ -238,7 +238,7 @@ TEST_F(AudioManagerTest, ContentWithoutTheSoundBundlePlaysSilently)
     engine.reset();
     AssetManager::ResetForTests();
     engine = std::make_unique<engine::Engine>(engine::EngineSettings{
-        .platform = {.contentRoot = DS_CONTENT_DIR, .seed = kSeed}});
+        .platform = {.contentRoot = DS_FIXTURES_DIR "/framework", .seed = kSeed}});
     AssetManager::Instance().Init();
     AudioManager& audio = makeManager();
     engine::GameObject& car = engine->scene().createObject("Car");
