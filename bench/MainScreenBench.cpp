@@ -8,6 +8,7 @@
 #include "framework/bus/ComponentEx.h"
 #include "framework/bus/Controller.h"
 #include "framework/bus/Facade.h"
+#include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
 #include "framework/procedures/GameLauncher.h"
 #include "framework/ui/UIManager.h"
@@ -92,8 +93,9 @@ void BM_LaunchToMainScreen(benchmark::State& state)
 }
 BENCHMARK(BM_LaunchToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
 
-// One 1/30 s frame at time scale 1 in which money and diamonds change (so the counters and
-// the income label are rebuilt), with the main screen open or closed.
+// One 1/30 s frame at time scale 1 in which the counters and the income label are rebuilt
+// (the notifications a change of money and of a level send), with the main screen open or
+// closed. The notifications stand in for the setters so the store's writes stay out of it.
 void GameFrame(benchmark::State& state, bool withMainScreen)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
@@ -109,12 +111,10 @@ void GameFrame(benchmark::State& state, bool withMainScreen)
             UIManager::Instance->CloseUI(EUITYPE::UIMain);
             game->Tick();
         }
-        GameManager& manager = *GameManager::Instance.get();
-        float money = manager.GetMoney();
+        GF::MVC::Facade& bus = *GF::MVC::Facade::getInstance();
         for (auto _ : state) {
-            money += 1.f;
-            manager.SetMoney(money);
-            manager.SetDiamond(money);
+            bus.SendNotification(GF::MVC::MSG::ChangeData);
+            bus.SendNotification(GF::MVC::MSG::UpdateTaskMsg);
             game->Tick();
         }
     }

@@ -94,7 +94,9 @@ TEST(LoadingScreenTest, NoNetworkAtStartHoldsTheLoadingScreenBehindTheRetryPanel
     engine::EventSystem& events = game.Engine().events();
     const std::string retry = "UIRoot/TipRoot/UINetCheck/transBg/btnRetry";
 
-    // Still offline: the panel goes, and comes back about 3.25 s after the tap.
+    // Still offline: the panel goes, and comes back about 3.25 s after the tap. All of it on
+    // real time, so a game time scale of 0 holds nothing up.
+    game.Engine().time().setTimeScale(0.f);
     ASSERT_TRUE(events.click(retry));
     UiGame::NetCheck()->OnRetryClick();  // a second tap while it shrinks does nothing
     game.RunFor(0.3f);
@@ -103,6 +105,7 @@ TEST(LoadingScreenTest, NoNetworkAtStartHoldsTheLoadingScreenBehindTheRetryPanel
     EXPECT_EQ(UiGame::NetCheck(), nullptr);
     ASSERT_TRUE(game.RunUntil([] { return UiGame::NetCheck() != nullptr; }, 0.3f));
     EXPECT_FALSE(MyClient::IsReady);
+    game.Engine().time().setTimeScale(1.f);
 
     // The network coming back does not close the panel; the player's retry does, for good.
     game.Engine().platform().device().setNetworkReachable(true);
