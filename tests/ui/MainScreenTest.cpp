@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/MSG.h"
 #include "framework/util/GFUtil.h"
@@ -199,6 +200,35 @@ TEST_F(MainScreenTest, CapacityIconsRaiseTheCapacityByTenOneAtEachLanding)
     game.RunFor(0.3f);
     EXPECT_EQ(manager.GetMaxStudentCount(), capacity + 10);
     EXPECT_EQ(game.Prefs().getInt("Map1MaxStudentCount"), capacity + 10);
+}
+
+TEST_F(MainScreenTest, AMiniGameHidesTheDisplayAndTheReturnShowsItHalfASecondLaterOnRealTime)
+{
+    ASSERT_TRUE(started);
+    engine::GameObject& task = Main().Task->gameObject();
+    Send(GF::MVC::MSG::MiniGame, true);
+    EXPECT_EQ(Main().transform().localScale(), engine::Vector3::zero());
+    EXPECT_EQ(task.transform().localScale(), engine::Vector3::zero());
+    for (const float scale : {0.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        game.Engine().time().setTimeScale(scale);
+        Send(GF::MVC::MSG::MiniGame, false);
+        game.RunFor(0.45f);
+        EXPECT_EQ(task.transform().localScale(), engine::Vector3::zero());
+        game.RunFor(0.1f);
+        EXPECT_EQ(Main().transform().localScale(), engine::Vector3::one());
+        EXPECT_EQ(task.transform().localScale(), engine::Vector3::one());
+        Send(GF::MVC::MSG::MiniGame, true);
+    }
+}
+
+TEST_F(MainScreenTest, TheTopMarginSettingLowersTheTopBar)
+{
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Main().transUITop->anchoredPosition(), engine::Vector2(0.f, 0.f));
+    game.Prefs().setFloat("UITop", 1.f);
+    Send(GF::MVC::MSG::ChangeUITop);
+    EXPECT_EQ(Main().transUITop->anchoredPosition(), engine::Vector2(0.f, -30.f));
 }
 
 }  // namespace
