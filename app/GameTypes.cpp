@@ -4,6 +4,7 @@
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/main/UiMainTypes.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes()
     GF::GameLauncher::RegisterGameTypes();
     engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
+    engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
 }
 
 }  // namespace app

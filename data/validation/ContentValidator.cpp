@@ -6,6 +6,7 @@
 #include "data/validation/GameDataRules.h"
 #include "data/validation/LoadedContent.h"
 #include "data/validation/MapTreeCheck.h"
+#include "data/validation/PanelWidgetCheck.h"
 #include "data/validation/SchoolMaps.h"
 #include "data/validation/TableRules.h"
 #include "data/validation/TextIdCheck.h"
@@ -24,6 +25,7 @@ const ContentProblems& ContentValidator::Run()
     GameDataRules(content, maps, texts, m_problems).CheckAll();
     m_bundleCount = AssetBundleCheck(m_root, m_problems).CheckAll();
     m_bulldozerLevels = BulldozerLevelCheck(content, m_problems).CheckAll();
+    PanelWidgetCheck(m_root, m_problems).CheckAll();
     if (!MapTreeCheck(content, maps, m_problems).CheckAll())
         m_problems.Note("map trees: none under AssetBundle/Android/ (map1 to map3), skipped");
     return m_problems;

@@ -17,6 +17,7 @@
 #include "framework/ui/UIManager.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/main/UiMainTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -208,9 +209,10 @@ public:
         GF::MVC::ComponentEx::g_MediatorCount = 0;
         MyClient::ResetStaticsForTests();
         GF::ProcedureChangeScene::SetMapHost(nullptr);
-        // The launch scene holds the game manager; the map trees name the stations too.
+        // The launch scene holds the game manager and the toasts; the map trees name the stations.
         engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
         engine::TypeRegistry::addRegistrar(&registerStationsTypes);
+        engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -237,12 +235,10 @@ TEST_F(AudioManagerTest, PlaylistWithoutItsTracksLogsAndStops)
 TEST_F(AudioManagerTest, ContentWithoutTheSoundBundlePlaysSilently)
 {
     // A sound asked for mid-play (an enrolment's coin sound) must not end the caller's routine.
-    const std::filesystem::path content = std::filesystem::path(DS_BINARY_DIR) / "content_without_sounds";
-    std::filesystem::create_directories(content / "AssetBundle" / "Android");
     engine.reset();
     AssetManager::ResetForTests();
     engine = std::make_unique<engine::Engine>(engine::EngineSettings{
-        .platform = {.contentRoot = content, .seed = kSeed}});
+        .platform = {.contentRoot = DS_FIXTURES_DIR "/framework", .seed = kSeed}});
     AssetManager::Instance().Init();
     AudioManager& audio = makeManager();
     engine::GameObject& car = engine->scene().createObject("Car");

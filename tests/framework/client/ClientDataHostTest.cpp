@@ -46,7 +46,12 @@ TEST(ClientDataHost, LookupsFollowTheStoredMapAndTheDeviceLanguage)
     AssetManager::ResetForTests();
     const fs::path folder = fs::temp_directory_path() / ("clienthost-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    engine::Prefs::open(folder / "prefs.db")->setInt("SceneId", 1);
+    {
+        // Past the first run, which would wipe the save.
+        auto prefs = engine::Prefs::open(folder / "prefs.db");
+        prefs->setInt("GUIDE", 1);
+        prefs->setInt("SceneId", 1);
+    }
 
     engine::EngineSettings settings;
     settings.platform.contentRoot = DS_CONTENT_DIR;

@@ -1,0 +1,17 @@
+#include "ui/main/UiMainTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "ui/main/MoneyEffect.h"
+#include "ui/main/UILoading.h"
+#include "ui/main/UIMain.h"
+#include "ui/main/UINetCheck.h"
+#include "ui/main/UIToast.h"
+
+void registerUiMainTypes(engine::TypeRegistry& registry)
+{
+    registry.add<UILoading>("UILoading");
+    registry.add<UINetCheck>("UINetCheck");
+    registry.add<UIMain>("UIMain");
+    registry.add<UIToast>("UIToast");
+    registry.add<MoneyEffect>("MoneyEffect");
+}
