@@ -1,0 +1,4 @@
+#include "simulation/staff/Maintainer.h"
+
+void Maintainer::DoRepair() {}
+void Maintainer::PlayMoneyEffect() {}
