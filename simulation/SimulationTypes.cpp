@@ -3,11 +3,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Moto.h"
 #include "simulation/controllers/Registration.h"
+#include "simulation/controllers/SubjectThree.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/staff/Cocah4Three.h"
+#include "simulation/staff/Staff_Moto.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -20,4 +24,8 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
+    registry.add<SubjectThree>("SubjectThree");
+    registry.add<Moto>("Moto");
+    registry.add<Cocah4Three>("Cocah4Three");
+    registry.add<Staff_Moto>("Staff_Moto");
 }

@@ -64,9 +64,12 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+// The first matching ending wins: the motorbike ground of map 2 before any "kemu2" ending.
+constexpr auto kControllers = std::to_array<BesideRule>(
+    {{"M2kemu2", "Moto"}, {"baomingchu", "Registration"}, {"kemu3", "SubjectThree"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}, {"kemu3che", "SubjectThree_Car"},
+     {"kemu3lagan", "SubjectThree_Pole"}, {"motuoche", "Moto_Moto"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
