@@ -14,6 +14,7 @@
 #include "simulation/controllers/Moto.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/controllers/SubjectThree.h"
+#include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/StaffData.h"
 #include "simulation/staff/Cocah4Three.h"
@@ -49,7 +50,7 @@ struct Facility {
     int receptionistRow;
 };
 
-// A save with the facility built, each piece at level 1 with its staff member hired.
+// A save with the facility built, each piece at level 1.
 fs::path SaveWith(const Facility& f, const std::string& name)
 {
     const fs::path dir = fs::temp_directory_path() / ("roadcourse-" + std::to_string(::getpid())) / name;
@@ -59,10 +60,7 @@ fs::path SaveWith(const Facility& f, const std::string& name)
     prefs->setInt("GUIDE", 1);
     prefs->setInt("SceneId", f.sceneId);
     prefs->setInt(f.building, 1);
-    for (const std::string& guid : f.equipment) {
-        prefs->setInt(guid, 1);
-        prefs->setString(guid + "CurStaff", GF::JsonRecord::Write(GF::StaffData(f.building, guid, f.staffRow)));
-    }
+    for (const std::string& guid : f.equipment) prefs->setInt(guid, 1);
     for (const std::string& guid : f.unstaffed) prefs->setInt(guid, 1);
     return dir;
 }
@@ -94,7 +92,8 @@ std::string InChild(const std::function<std::string()>& body)
 }
 
 // Plays the save for `seconds` of game time at double speed with the enrolment desk staffed;
-// `served` counts a service each frame. Answers "served errors" or what went wrong.
+// `served` counts a service each frame. Answers "served errors full", then the first error
+// on a line of its own, or what went wrong.
 std::string Play(const fs::path& dir, const Facility& f, float seconds, const std::function<int()>& served)
 {
     engine::LogCapture log;
@@ -108,12 +107,15 @@ std::string Play(const fs::path& dir, const Facility& f, float seconds, const st
     GF::GameLauncher game(settings);
     if (!game.RunUntilGameMain(30.f)) return "not started";
     for (int i = 0; i < 60; ++i) game.Tick();
+    // Hired the hire panel's way: the candidate stored under the equipment, then "MSG_RecruitStaff".
+    const auto hire = [](const std::string& building, const std::string& guid, int row) {
+        engine::Platform::current().prefs().setString(guid + "CurStaff", GF::JsonRecord::Write(GF::StaffData(building, guid, row)));
+        GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, guid);
+    };
     Registration* office = Registration::Instance.get();
     if (!office || office->_officeTables.empty() || !office->_officeTables.front()) return "no office";
-    GF::Equipment* desk = office->_officeTables.front()->data.get();
-    engine::Platform::current().prefs().setString(
-        desk->GUID + "CurStaff", GF::JsonRecord::Write(GF::StaffData(office->data->GUID, desk->GUID, f.receptionistRow)));
-    GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, desk->GUID);
+    hire(office->data->GUID, office->_officeTables.front()->data->GUID, f.receptionistRow);
+    for (const std::string& guid : f.equipment) hire(f.building, guid, f.staffRow);
     game.Engine().time().setTimeScale(2.f);
     const float end = game.Engine().time().time() + seconds;
     int count = 0;
@@ -123,11 +125,18 @@ std::string Play(const fs::path& dir, const Facility& f, float seconds, const st
     }
     int errors = 0;
     std::string first;
+    // The panels' and the sounds' bundles are not shipped yet; what they log is not the school's.
+    const auto unshipped = [](const std::string& line) {
+        return line.find("asset bundle 'audio'") != std::string::npos ||
+               line.find("asset bundle 'uiprefab'") != std::string::npos;
+    };
     for (const auto& [level, line] : log.lines())
-        if (level >= engine::LogLevel::Error) {
+        if (level >= engine::LogLevel::Error && !unshipped(line)) {
             if (errors++ == 0) first = line;
         }
-    return std::to_string(count) + " " + std::to_string(errors) + (first.empty() ? "" : " " + first);
+    const GameManager* m = GameManager::Instance.get();
+    const bool full = m && m->CurStudentCount() == m->MaxStudentCount();
+    return std::to_string(count) + " " + std::to_string(errors) + (full ? " full" : " not-full") + "\n" + first;
 }
 
 TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
@@ -139,7 +148,7 @@ TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
         int completed = 0;
         bool counted = false;
         std::string setup;
-        const std::string result = Play(dir, course, 300.f, [&] {
+        const std::string result = Play(dir, course, 600.f, [&] {
             SubjectThree* c = SubjectThree::Instance.get();
             if (!c) return 0;
             if (!counted) {
@@ -158,10 +167,15 @@ TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
         });
         return setup.empty() ? result : setup;
     }));
-    for (std::string w; words >> w;) out.push_back(w);
-    ASSERT_GE(out.size(), 2u) << (out.empty() ? "" : out.front());
+    std::string counts, firstError;
+    std::getline(words, counts);
+    std::getline(words, firstError);
+    std::istringstream line(counts);
+    for (std::string w; line >> w;) out.push_back(w);
+    ASSERT_EQ(out.size(), 3u) << counts;
+    EXPECT_EQ(out[2], "full") << "the school filled up meanwhile";
     EXPECT_GE(std::stoi(out[0]), 1) << "no student came back from a road drive";
-    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << (out.size() > 2 ? out[2] : "");
+    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << firstError;
 }
 
 TEST(RoadCourseRunTest, EveryBikeOfTheMotorbikeCourseTakesRidersWithItsInstructor)
@@ -171,7 +185,7 @@ TEST(RoadCourseRunTest, EveryBikeOfTheMotorbikeCourseTakesRidersWithItsInstructo
     std::vector<std::string> out;
     std::istringstream words(InChild([&] {
         std::string setup;
-        const std::string result = Play(dir, course, 300.f, [&] {
+        const std::string result = Play(dir, course, 600.f, [&] {
             Moto* m = Moto::Instance.get();
             if (!m) return 0;
             if (m->moto.size() != 4) setup = "incomplete";
@@ -185,10 +199,15 @@ TEST(RoadCourseRunTest, EveryBikeOfTheMotorbikeCourseTakesRidersWithItsInstructo
         });
         return setup.empty() ? result : setup;
     }));
-    for (std::string w; words >> w;) out.push_back(w);
-    ASSERT_GE(out.size(), 2u) << (out.empty() ? "" : out.front());
+    std::string counts, firstError;
+    std::getline(words, counts);
+    std::getline(words, firstError);
+    std::istringstream line(counts);
+    for (std::string w; line >> w;) out.push_back(w);
+    ASSERT_EQ(out.size(), 3u) << counts;
+    EXPECT_EQ(out[2], "full") << "the school filled up meanwhile";
     EXPECT_GE(std::stoi(out[0]), 1) << "no student came back from a ride";
-    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << (out.size() > 2 ? out[2] : "");
+    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << firstError;
 }
 
 }  // namespace
