@@ -3,6 +3,7 @@
 #include "data/DRStaff.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/MapTree.h"
+#include "data/validation/VehicleCheck.h"
 #include "data/validation/WalkGrid.h"
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/ContentError.h"
@@ -152,6 +153,7 @@ void MapTreeCheck::CheckMap(int mapIndex, const MapTree& tree)
     CheckBuildings(mapIndex, tree);
     CheckWayPoints(mapIndex, tree);
     CheckWalkable(tree);
+    VehicleCheck(m_maps, m_problems).Check(tree);
 }
 
 void MapTreeCheck::CheckBuildings(int mapIndex, const MapTree& tree)
