@@ -3,11 +3,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Carage.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/staff/Maintainer.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -20,4 +22,6 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
+    registry.add<Carage>("Carage");
+    registry.add<Maintainer>("Maintainer");
 }

@@ -64,9 +64,11 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}, {"weixiuchang", "Carage"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
+     {"xiuchezuoyi", "Carage_Chair"}, {"penqifang", "Carage_Paint"}, {"baoyangjia", "Carage_Upkeep"},
+     {"fadongjitai", "Garage_Engine"}, {"banjintai", "Garage_Metal"}, {"luntaijia", "Garage_Wheel"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
