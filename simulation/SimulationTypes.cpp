@@ -4,6 +4,7 @@
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/Moto.h"
+#include "simulation/controllers/Carage.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/controllers/SubjectThree.h"
 #include "simulation/facility/Building.h"
@@ -12,6 +13,7 @@
 #include "simulation/facility/Staff.h"
 #include "simulation/staff/Cocah4Three.h"
 #include "simulation/staff/Staff_Moto.h"
+#include "simulation/staff/Maintainer.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -28,4 +30,6 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Moto>("Moto");
     registry.add<Cocah4Three>("Cocah4Three");
     registry.add<Staff_Moto>("Staff_Moto");
+    registry.add<Carage>("Carage");
+    registry.add<Maintainer>("Maintainer");
 }

@@ -67,10 +67,12 @@ struct BesideRule {
 };
 // The first matching ending wins: the motorbike ground of map 2 before any "kemu2" ending.
 constexpr auto kControllers = std::to_array<BesideRule>(
-    {{"M2kemu2", "Moto"}, {"baomingchu", "Registration"}, {"kemu3", "SubjectThree"}});
+    {{"M2kemu2", "Moto"}, {"baomingchu", "Registration"}, {"weixiuchang", "Carage"}, {"kemu3", "SubjectThree"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}, {"kemu3che", "SubjectThree_Car"},
-     {"kemu3lagan", "SubjectThree_Pole"}, {"motuoche", "Moto_Moto"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
+     {"xiuchezuoyi", "Carage_Chair"}, {"penqifang", "Carage_Paint"}, {"baoyangjia", "Carage_Upkeep"},
+     {"fadongjitai", "Garage_Engine"}, {"banjintai", "Garage_Metal"}, {"luntaijia", "Garage_Wheel"},
+     {"kemu3che", "SubjectThree_Car"}, {"kemu3lagan", "SubjectThree_Pole"}, {"motuoche", "Moto_Moto"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
