@@ -124,6 +124,26 @@ TEST_F(RoadDrive, OfTwoCarsReadyAtOnceTheSecondWaitsUntilTheEntryArmsClose)
     EXPECT_NEAR(*off1, *gate0 + CountDown + SubjectThree_Pole::ArmsOpen + SubjectThree_Car::StartWait, 0.15f);
 }
 
+TEST_F(RoadDrive, ACarThatBreaksOnTheTourStillCompletesItsStudentThenStandsBrokenForTheMechanic)
+{
+    prefs().setInt("CarGuide", 1);
+    SubjectThree& course = roadCourse(1, 1);
+    SubjectThree_Car& c = car(course, 0);
+    Student& a = arrive(points->SubjectThreePos, State::Go2SubjectThree);
+    Student& b = arrive(points->SubjectThreePos, State::Go2SubjectThree);
+    ASSERT_TRUE(until([&] { return Near(c.Position(), gatePoint); }, 60 * 30));
+    c.ToBreak();
+    EXPECT_EQ(course.GetBreakCar(), nullptr) << "still driving";
+    ASSERT_TRUE(until([&] { return !heard->heard.empty(); }, 120 * 30));
+    EXPECT_EQ(a.curState, State::SubjectThreeComplete);
+    EXPECT_FLOAT_EQ(a.data.SubjectThreeSpeed, CarSkill);
+    EXPECT_TRUE(c.breakInfo.IsBreak);
+    ASSERT_TRUE(until([&] { return !c.data->IsWork; }, 10 * 30));
+    EXPECT_EQ(course.GetBreakCar(), &c);
+    frames(30);
+    EXPECT_EQ(b.curState, State::SubjectThree_QueueUp) << "a broken car takes nobody";
+}
+
 TEST_F(RoadDrive, AStudentGoneOnItsWayToTheCarLetsTheCoachOutAndTheCarGoesToTheQueue)
 {
     SubjectThree& course = roadCourse(1, 1);
