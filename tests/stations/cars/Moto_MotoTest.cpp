@@ -99,6 +99,20 @@ TEST_F(MotoRide, AboutOneRideInTwentyInjuresItsRiderWhoThenLimpsToTheInfirmary)
     for (std::size_t i = 0; i < course.moto.size(); ++i) EXPECT_FALSE(bike(course, i).data->IsWork);
 }
 
+TEST_F(MotoRide, ARiderGoneDuringTheRideFreesTheBike)
+{
+    Moto& course = bikeCourse(1);
+    Moto_Moto& b = bike(course, 0);
+    Student& s = rider();
+    ASSERT_TRUE(until([&] { return b.m_student.get() == &s; }));
+    frames(30);
+    scene().destroy(s.gameObject());
+    ASSERT_TRUE(until([&] { return !b.data->IsWork; }, 15 * 30));
+    EXPECT_EQ(b.m_student.get(), nullptr);
+    Student& next = rider();
+    EXPECT_EQ(next.curState, State::DoMoto) << "the next rider gets the bike";
+}
+
 TEST_F(MotoRide, ALevelUpDuringARideKeepsTheRiderSeatedOnTheNewModel)
 {
     Moto& course = bikeCourse(1);
