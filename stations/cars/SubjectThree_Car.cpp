@@ -1,6 +1,7 @@
 #include "stations/cars/SubjectThree_Car.h"
 
 #include "data/DREquipment.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -43,6 +44,13 @@ void SubjectThree_Car::start()
     BreakableCar::start();
     _anim.clear();
     for (engine::ClipPlayer* player : gameObject().getComponentsInChildren<engine::ClipPlayer>(true)) _anim.emplace_back(player);
+}
+
+void SubjectThree_Car::fixedUpdate()
+{
+    engine::GameObject* bubble = objEmoji.get();
+    if (!bubble || !bubble->activeInHierarchy()) return;
+    if (engine::Camera* camera = engine::Camera::main()) bubble->transform().lookAt(camera->transform().position());
 }
 
 float SubjectThree_Car::DriveSpeed() const

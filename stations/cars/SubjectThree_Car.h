@@ -46,6 +46,8 @@ public:
 
 protected:
     void start() override;
+    // The repair bubble keeps facing the camera.
+    void fixedUpdate() override;
 
 private:
     engine::Routine Wait2Drive(engine::Ref<Student> student);
