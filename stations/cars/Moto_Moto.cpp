@@ -134,13 +134,7 @@ engine::Routine Moto_Moto::Wait2Drive(engine::Ref<Student> student)
     }
     m_student = nullptr;
     if (!stillRiding()) {
-        if (student) {
-            student->gameObject().setParent(MapPoint::Instance && MapPoint::Instance->StudentNode
-                                                ? MapPoint::Instance->StudentNode.get()
-                                                : nullptr);
-            student->transform().setLocalScale({StudentScale, StudentScale, StudentScale});
-            student->HideShadow(false);
-        }
+        if (student) Dismount(*student);
         Release();
         co_return;
     }
@@ -161,16 +155,21 @@ void Moto_Moto::EndRide(Student& s)
             bubble->ShowMoto(Emoji::SkillFraction(old), Emoji::SkillFraction(s.data.SubjectTwoSpeed), BarTime);
     }
     const float pay = OwnStaffBuff(PayBuff, Property(PayProperty), true);
+    Dismount(s);
+    s.PlayMoneyEffect(pay);
+    s.Delay2ShowToast(0.f, State::Graduate);
+    if (data) data->IsWork = false;
+    s.Move2Pos(s.transform().position() + GetOffWalk, nullptr, "walk");
+}
+
+void Moto_Moto::Dismount(Student& s)
+{
     engine::GameObject* node = MapPoint::Instance ? MapPoint::Instance->StudentNode.get() : nullptr;
     s.gameObject().setParent(node, false);
     s.transform().setLocalScale({StudentScale, StudentScale, StudentScale});
     s.transform().setPosition(Position() + Approach);
     s.transform().setEulerAngles({});
     s.HideShadow(false);
-    s.PlayMoneyEffect(pay);
-    s.Delay2ShowToast(0.f, State::Graduate);
-    if (data) data->IsWork = false;
-    s.Move2Pos(s.transform().position() + GetOffWalk, nullptr, "walk");
 }
 
 void Moto_Moto::LevelUpBefroe()

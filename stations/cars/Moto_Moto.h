@@ -42,5 +42,7 @@ private:
     void FindBody();
     void Seat(Student& s);
     void EndRide(Student& s);
+    // Off the bike, back among the students beside it, on its feet.
+    void Dismount(Student& s);
     void InstructorRun(float dx, float yaw, bool thenWork);
 };

@@ -155,7 +155,10 @@ TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
                 counted = true;
                 for (const auto& car : c->cars)
                     if (!car || !dynamic_cast<Cocah4Three*>(car->OwnStaff())) setup = "uncoached";
-                if (c->cars.size() != 3 || !SubjectThree_Pole::Instance) setup = "incomplete";
+                const SubjectThree_Pole* gate = SubjectThree_Pole::Instance.get();
+                if (c->cars.size() != 3 || !gate) setup = "incomplete";
+                else if (!gate->objProgress || gate->In.size() != 1 || !gate->In[0] || gate->Out.size() != 1 || !gate->Out[0])
+                    setup = "gate-without-parts";
             }
             // Students that have come back from a drive carry its skill.
             int drove = 0;

@@ -99,18 +99,32 @@ TEST_F(MotoRide, AboutOneRideInTwentyInjuresItsRiderWhoThenLimpsToTheInfirmary)
     for (std::size_t i = 0; i < course.moto.size(); ++i) EXPECT_FALSE(bike(course, i).data->IsWork);
 }
 
-TEST_F(MotoRide, ARiderGoneDuringTheRideFreesTheBike)
+TEST_F(MotoRide, ARiderGoneOrSentAwayDuringTheRideFreesTheBike)
 {
     Moto& course = bikeCourse(1);
     Moto_Moto& b = bike(course, 0);
-    Student& s = rider();
-    ASSERT_TRUE(until([&] { return b.m_student.get() == &s; }));
-    frames(30);
-    scene().destroy(s.gameObject());
-    ASSERT_TRUE(until([&] { return !b.data->IsWork; }, 15 * 30));
-    EXPECT_EQ(b.m_student.get(), nullptr);
-    Student& next = rider();
-    EXPECT_EQ(next.curState, State::DoMoto) << "the next rider gets the bike";
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "sent out of the school");
+        Student& s = rider();
+        const engine::Ref<Student> ref(&s);
+        ASSERT_TRUE(until([&] { return b.m_student.get() == &s; }));
+        frames(30);
+        if (destroyed)
+            scene().destroy(s.gameObject());
+        else
+            s.ChangeState(State::Graduate);
+        ASSERT_TRUE(until([&] { return !b.data->IsWork; }, 15 * 30));
+        EXPECT_EQ(b.m_student.get(), nullptr);
+        if (ref) {
+            EXPECT_EQ(ref->gameObject().parent(), points->StudentNode.get()) << "off the bike";
+            EXPECT_EQ(ref->transform().localScale(), (engine::Vector3{0.01f, 0.01f, 0.01f}));
+            scene().destroyImmediate(ref->gameObject());
+        }
+        Student& next = rider();
+        EXPECT_EQ(next.curState, State::DoMoto) << "the next rider gets the bike";
+        ASSERT_TRUE(until([&] { return next.curState != State::DoMoto; }, 20 * 30));
+        scene().destroyImmediate(next.gameObject());
+    }
 }
 
 TEST_F(MotoRide, ALevelUpDuringARideKeepsTheRiderSeatedOnTheNewModel)
