@@ -3,7 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Carage.h"
 #include "simulation/controllers/Lilun.h"
+#include "simulation/controllers/Moto.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/controllers/S3SC.h"
 #include "simulation/controllers/S3WJJ.h"
@@ -12,14 +14,18 @@
 #include "simulation/controllers/S3ZZJ.h"
 #include "simulation/controllers/SubjectFour.h"
 #include "simulation/controllers/SubjectOne.h"
+#include "simulation/controllers/SubjectThree.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
 #include "simulation/staff/Coach4One.h"
 #include "simulation/staff/Cocah4Four.h"
+#include "simulation/staff/Cocah4Three.h"
+#include "simulation/staff/Maintainer.h"
 #include "simulation/staff/Receptionist.h"
 #include "simulation/staff/S3Staff.h"
+#include "simulation/staff/Staff_Moto.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -44,4 +50,10 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<S3ZZJ>("S3ZZJ");
     registry.add<S3SC>("S3SC");
     registry.add<S3Staff>("S3Staff");
+    registry.add<SubjectThree>("SubjectThree");
+    registry.add<Moto>("Moto");
+    registry.add<Cocah4Three>("Cocah4Three");
+    registry.add<Staff_Moto>("Staff_Moto");
+    registry.add<Carage>("Carage");
+    registry.add<Maintainer>("Maintainer");
 }

@@ -4,6 +4,16 @@
 #include "stations/Emoji.h"
 #include "stations/Registration_Chair.h"
 #include "stations/Registration_OfficeTable.h"
+#include "stations/cars/CarEmoji.h"
+#include "stations/cars/Moto_Moto.h"
+#include "stations/cars/SubjectThree_Car.h"
+#include "stations/cars/SubjectThree_Pole.h"
+#include "stations/garage/Carage_Chair.h"
+#include "stations/garage/Carage_Paint.h"
+#include "stations/garage/Carage_Upkeep.h"
+#include "stations/garage/Garage_Engine.h"
+#include "stations/garage/Garage_Metal.h"
+#include "stations/garage/Garage_Wheel.h"
 #include "stations/grounds/EftContral.h"
 #include "stations/grounds/S3_Gongjugui.h"
 #include "stations/grounds/ShicaoEvent.h"
@@ -46,4 +56,14 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<ZhangtucheEvent>("ZhangtucheEvent");
     registry.add<ZhangzaijiEvent>("ZhangzaijiEvent");
     registry.add<ShicaoEvent>("ShicaoEvent");
+    registry.add<SubjectThree_Car>("SubjectThree_Car");
+    registry.add<SubjectThree_Pole>("SubjectThree_Pole");
+    registry.add<Moto_Moto>("Moto_Moto");
+    registry.add<CarEmoji>("CarEmoji");
+    registry.add<Carage_Chair>("Carage_Chair");
+    registry.add<Carage_Paint>("Carage_Paint");
+    registry.add<Carage_Upkeep>("Carage_Upkeep");
+    registry.add<Garage_Engine>("Garage_Engine");
+    registry.add<Garage_Metal>("Garage_Metal");
+    registry.add<Garage_Wheel>("Garage_Wheel");
 }

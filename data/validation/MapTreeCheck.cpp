@@ -5,6 +5,7 @@
 #include "data/validation/GroundsCheck.h"
 #include "data/validation/MapTree.h"
 #include "data/validation/PostClipCheck.h"
+#include "data/validation/VehicleCheck.h"
 #include "data/validation/WalkGrid.h"
 #include "engine/core/AssetBundleManager.h"
 #include "engine/core/ContentError.h"
@@ -66,12 +67,16 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-// One rule a line, so facilities added side by side merge cleanly.
+// One rule a line, so facilities added side by side merge cleanly. The first matching ending
+// wins: the motorbike ground of map 2 before any "kemu2" ending.
 constexpr auto kControllers = std::to_array<BesideRule>({
+    {"M2kemu2", "Moto"},
     {"baomingchu", "Registration"},
     {"kemu1", "SubjectOne"},
+    {"kemu3", "SubjectThree"},
     {"kemu4", "SubjectFour"},
     {"lilunkejiaoshi", "Lilun"},
+    {"weixiuchang", "Carage"},
     {"yalujichangdi", "S3YLJ"},
     {"wajuejichangdi", "S3WJJ"},
     {"zhatuchechangdi", "S3ZTC"},
@@ -83,10 +88,19 @@ constexpr auto kStations = std::to_array<BesideRule>({
     {"dengdaiyi", "Registration_Chair"},
     {"kemu1diannao", "SubjectOne_Computer"},
     {"kemu1jiangtai", "SubjectOne_Platform"},
+    {"kemu3che", "SubjectThree_Car"},
+    {"kemu3lagan", "SubjectThree_Pole"},
     {"kemu4diannao", "SubjectFour_Computer"},
     {"kemu4jiangtai", "SubjectFour_Platform"},
     {"lilunzuoyi", "Lilun_Chair"},
     {"lilunjiangtai", "Lilun_Platform"},
+    {"motuoche", "Moto_Moto"},
+    {"xiuchezuoyi", "Carage_Chair"},
+    {"penqifang", "Carage_Paint"},
+    {"baoyangjia", "Carage_Upkeep"},
+    {"fadongjitai", "Garage_Engine"},
+    {"banjintai", "Garage_Metal"},
+    {"luntaijia", "Garage_Wheel"},
     {"yaluji", "Yaluji_Yaluji"},
     {"wajueji", "Wajueji_Wajueji"},
     {"zhatuche", "Zhangtuche_ZhangtuChe"},
@@ -179,6 +193,7 @@ void MapTreeCheck::CheckMap(int mapIndex, const MapTree& tree)
     CheckBuildings(mapIndex, tree);
     CheckWayPoints(mapIndex, tree);
     CheckWalkable(tree);
+    VehicleCheck(m_maps, m_problems).Check(tree);
 }
 
 void MapTreeCheck::CheckBuildings(int mapIndex, const MapTree& tree)

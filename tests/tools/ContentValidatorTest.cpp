@@ -427,6 +427,31 @@ TEST(ContentValidatorTest, EveryGroundFaultIsCaught)
     ExpectEachCaught(faults);
 }
 
+TEST(ContentValidatorTest, EveryRoadCourseAndMotorbikeFaultIsCaught)
+{
+    app::RegisterGameTypes();
+    const std::string m1 = "AssetBundle/Android/map1/Map1.template.json";
+    const std::string m2 = "AssetBundle/Android/map2/Map2.template.json";
+    const std::string gate = "AssetBundle/Android/map1/gate.template.json";
+    const Fault faults[] = {
+        {"gate without its ring", {MapTrees(), {gate, "\"objProgress\": {\"ref\": \"Progress\"}, ", ""}},
+         "M1kemu3_eq: SubjectThree_Pole.objProgress must name a ring whose child 0 is a sprite"},
+        {"gate ring without its sprite", {MapTrees(), {gate, "{\"type\": \"SpriteRenderer\"}", ""}},
+         "M1kemu3_eq: SubjectThree_Pole.objProgress must name a ring whose child 0 is a sprite"},
+        {"gate without entry arms", {MapTrees(), {gate, "\"In\": [{\"ref\": \"In0\"}], ", ""}},
+         "M1kemu3_eq: SubjectThree_Pole.In must name the gate's arms"},
+        {"car model without its drive clip", {MapTrees(), {m1, "\"clips\": [\"start\", \"drive\"]", "\"clips\": [\"start\"]"}},
+         "M1kemu3_eq/lv1: the level model's ClipPlayer lacks \"drive\"; the SubjectThree_Car plays it"},
+        {"bike model without its seat",
+         {MapTrees(), {m2, "{\"name\": \"motuocheguge001\", \"children\": [{\"name\": \"motuocheguge003\"}]}",
+                       "{\"name\": \"motuocheguge001\"}"}},
+         "M2kemu2_eq/lv1: the level model has no motuocheguge001/motuocheguge003; the rider sits there"},
+        {"bike model without a ride clip", {MapTrees(), {m2, "\"motuoche2\", ", ""}},
+         "M2kemu2_eq/lv1: the level model's ClipPlayer lacks \"motuoche2\"; the Moto_Moto plays it"},
+    };
+    ExpectEachCaught(faults);
+}
+
 TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
 {
     // A folder where a file should be once made the tool abort instead of report.
