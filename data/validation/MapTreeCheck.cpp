@@ -64,9 +64,24 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
-constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"},
+                                                          {"canting", "DiningHall"},
+                                                          {"weishengjian", "Toilet"},
+                                                          {"shangdian", "Shop"},
+                                                          {"yiwushi", "Medical"}});
+constexpr auto kStations = std::to_array<BesideRule>({{"baomingtai", "Registration_OfficeTable"},
+                                                       {"dengdaiyi", "Registration_Chair"},
+                                                       {"cantingchuangkou", "DiningHall_Counter"},
+                                                       {"cantingcanzhuo", "DiningHall_Table"},
+                                                       {"nanxiaobianchi", "Toilet_Man"},
+                                                       {"nancesuo", "Toilet_Man"},
+                                                       {"nvcesuo", "Toilet_Woman"},
+                                                       {"xishoutai", "Toilet_Washing"},
+                                                       {"huojia", "Shop_Sell"},
+                                                       {"shouyintai", "Shop_Cashier"},
+                                                       {"houzhenyi", "Medical_Chair"},
+                                                       {"zhenzhuo", "Medical_Table"},
+                                                       {"bingchuang", "Medical_Bed"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
