@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <iterator>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -44,6 +45,8 @@ constexpr float FrameStep = 1.f / 30.f;
 constexpr float PlaySeconds = 600.f;
 // The content ships no panels and no sounds yet; their loads fail loudly and are not this run's.
 constexpr const char* Unshipped[] = {"asset bundle 'uiprefab'", "asset bundle 'audio'"};
+// No student stays longer than this, in game seconds, in one state of these services.
+constexpr float StuckBound = 120.f;
 // Students made ill on map 2, where the motorbike course would hurt them.
 constexpr std::size_t IllStudents = 4;
 
@@ -138,8 +141,32 @@ fs::path FinishedSchool(int scene)
     return done == "ok" ? dir : fs::path();
 }
 
+// The states a student has at the canteen, the toilets, the shop and the infirmary.
+bool IsServiceState(State s)
+{
+    switch (s) {
+    case State::DiningHall_QueueUp:
+    case State::DoFeat:
+    case State::DoEat:
+    case State::Toilet_QueueUp:
+    case State::DoUrinal:
+    case State::DoToilet:
+    case State::Shop_QueueUp:
+    case State::DoShop:
+    case State::ShopPay_QueueUp:
+    case State::DoShopPay:
+    case State::Medical_Chair:
+    case State::DoMedical:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct Outcome {
     std::map<std::string, int> served;
+    float longest = -1.f;
+    int longestState = -1;
     int enrolled = -1;
     int capacity = -2;
     std::vector<std::string> errors;
@@ -155,11 +182,22 @@ Outcome Play(const fs::path& dir, int scene)
         ServiceProbe& probe = eng.scene().createObject("ServiceProbe").addComponent<ServiceProbe>();
         eng.time().setTimeScale(2.f);
         std::size_t madeIll = 0;
+        // Per student: its state and since when; the longest stay in a state of these services.
+        std::map<const Student*, std::pair<State, float>> since;
+        float longest = 0.f;
+        State longestState = State::Npc;
         for (const float end = eng.time().time() + PlaySeconds; eng.time().time() < end;) {
             game->Tick();
+            const float now = eng.time().time();
             for (const auto& ref : GameManager::Instance->Students) {
                 Student* s = ref.get();
                 if (!s) continue;
+                auto [it, added] = since.try_emplace(s, s->curState, now);
+                if (!added && it->second.first != s->curState) it->second = {s->curState, now};
+                if (IsServiceState(s->curState) && now - it->second.second > longest) {
+                    longest = now - it->second.second;
+                    longestState = s->curState;
+                }
                 // The theory lesson of map 3 is another facility's; these students have had it.
                 if (scene == 2) s->data.hasLilun = true;
                 if (scene == 1 && madeIll < IllStudents && !s->isIll && s->curState == State::Go2Idle) {
@@ -172,6 +210,7 @@ Outcome Play(const fs::path& dir, int scene)
         for (const char* name : {GF::MVC::MSG::DininghallComplete, GF::MVC::MSG::ToiletWashing,
                                  GF::MVC::MSG::ShopComplete, GF::MVC::MSG::MedicalComplete})
             out << name << " " << probe.served[name] << "\n";
+        out << "longest " << longest << " " << StateToInt(longestState) << "\n";
         out << "enrolled " << GameManager::Instance->CurStudentCount() << "\n";
         out << "capacity " << GameManager::Instance->MaxStudentCount() << "\n";
         // Each distinct error once, with no line breaks of its own.
@@ -191,14 +230,18 @@ Outcome Play(const fs::path& dir, int scene)
         std::string rest;
         std::getline(in, rest);
         if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-        if (key == "error")
+        if (key == "error") {
             run.errors.push_back(rest);
-        else if (key == "enrolled")
+        } else if (key == "longest") {
+            std::istringstream values(rest);
+            values >> run.longest >> run.longestState;
+        } else if (key == "enrolled") {
             run.enrolled = std::stoi(rest);
-        else if (key == "capacity")
+        } else if (key == "capacity") {
             run.capacity = std::stoi(rest);
-        else
+        } else {
             run.served[key] = std::stoi(rest);
+        }
     }
     return run;
 }
@@ -215,6 +258,12 @@ TEST_P(ServicesRunTest, EveryServiceOfTheFullSchoolServesAndNothingIsLoggedAsAnE
     for (const std::string& e : run.errors) errors += "\n  " + e;
     EXPECT_TRUE(run.errors.empty()) << "errors logged:" << errors;
     EXPECT_EQ(run.enrolled, run.capacity) << "the school is full";
+    EXPECT_GE(run.longest, 0.f);
+    EXPECT_LT(run.longest, StuckBound) << "a student stayed in state " << run.longestState;
+    std::cout << "[ map " << scene + 1 << " ] longest stay in one service state: " << run.longest << " game s (state "
+              << run.longestState << ");";
+    for (const auto& [name, count] : run.served) std::cout << " " << name << " " << count;
+    std::cout << "\n";
     std::vector<std::string> services{GF::MVC::MSG::DininghallComplete, GF::MVC::MSG::ToiletWashing};
     if (scene == 1) {
         services.emplace_back(GF::MVC::MSG::ShopComplete);
