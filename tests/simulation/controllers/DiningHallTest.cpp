@@ -33,17 +33,21 @@ TEST_F(Canteen, ArrivalsReserveSeatsInTableOrderWhileTheCounterHasAPlace)
         int counterPlaces;
         int arrivals;
         const char* expected;
+        bool counterBuilt = true;
     };
     // Two tables of two seats, two queue places.
     for (const Case& c : {Case{"a free counter seats table by table", 3, 3, "t0s0 t0s1 t1s0 "},
                           Case{"a full counter stops seating though seats are free", 1, 2, "t0s0 q0 "},
-                          Case{"a full queue sends the next elsewhere", 1, 4, "t0s0 q0 q1 - "}}) {
+                          Case{"a full queue sends the next elsewhere", 1, 4, "t0s0 q0 q1 - "},
+                          Case{"an unbuilt counter seats nobody", 3, 1, "q0 ", false}}) {
         SCOPED_TRACE(c.name);
         clearSchool();
         DiningHall& hall = canteen(c.counterPlaces, 2, 2, 2);
+        if (!c.counterBuilt) hall.counter->data->Level = 0;
         std::vector<Student*> arrivals;
         for (int i = 0; i < c.arrivals; ++i) arrivals.push_back(&arrive(points->DiningHallPos, State::Go2DiningHall));
         EXPECT_EQ(places(hall, arrivals), c.expected);
+        if (!c.counterBuilt) continue;
         EXPECT_EQ(arrivals.front()->curState, State::DoFeat);
         EXPECT_EQ(hall.counter->data->IsWork, c.counterPlaces <= c.arrivals);
         if (c.arrivals == 4) {
