@@ -4,7 +4,9 @@
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/Carage.h"
+#include "simulation/controllers/DiningHall.h"
 #include "simulation/controllers/Lilun.h"
+#include "simulation/controllers/Medical.h"
 #include "simulation/controllers/Moto.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/controllers/S3SC.h"
@@ -12,9 +14,11 @@
 #include "simulation/controllers/S3YLJ.h"
 #include "simulation/controllers/S3ZTC.h"
 #include "simulation/controllers/S3ZZJ.h"
+#include "simulation/controllers/Shop.h"
 #include "simulation/controllers/SubjectFour.h"
 #include "simulation/controllers/SubjectOne.h"
 #include "simulation/controllers/SubjectThree.h"
+#include "simulation/controllers/Toilet.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
@@ -25,6 +29,7 @@
 #include "simulation/staff/Maintainer.h"
 #include "simulation/staff/Receptionist.h"
 #include "simulation/staff/S3Staff.h"
+#include "simulation/staff/SaleMan.h"
 #include "simulation/staff/Staff_Moto.h"
 #include "simulation/student/Student.h"
 
@@ -56,4 +61,9 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Staff_Moto>("Staff_Moto");
     registry.add<Carage>("Carage");
     registry.add<Maintainer>("Maintainer");
+    registry.add<DiningHall>("DiningHall");
+    registry.add<Toilet>("Toilet");
+    registry.add<Shop>("Shop");
+    registry.add<Medical>("Medical");
+    registry.add<SaleMan>("SaleMan");
 }

@@ -26,6 +26,16 @@
 #include "stations/grounds/Zhangtuche_ZhangtuChe.h"
 #include "stations/grounds/ZhangzaijiEvent.h"
 #include "stations/grounds/Zhangzaiji_Zhuangzaiji.h"
+#include "stations/services/DiningHall_Counter.h"
+#include "stations/services/DiningHall_Table.h"
+#include "stations/services/Medical_Bed.h"
+#include "stations/services/Medical_Chair.h"
+#include "stations/services/Medical_Table.h"
+#include "stations/services/Shop_Cashier.h"
+#include "stations/services/Shop_Sell.h"
+#include "stations/services/Toilet_Man.h"
+#include "stations/services/Toilet_Washing.h"
+#include "stations/services/Toilet_Woman.h"
 #include "stations/theory/Lilun_Chair.h"
 #include "stations/theory/Lilun_Platform.h"
 #include "stations/theory/SubjectFour_Computer.h"
@@ -66,4 +76,14 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<Garage_Engine>("Garage_Engine");
     registry.add<Garage_Metal>("Garage_Metal");
     registry.add<Garage_Wheel>("Garage_Wheel");
+    registry.add<DiningHall_Counter>("DiningHall_Counter");
+    registry.add<DiningHall_Table>("DiningHall_Table");
+    registry.add<Shop_Sell>("Shop_Sell");
+    registry.add<Shop_Cashier>("Shop_Cashier");
+    registry.add<Toilet_Man>("Toilet_Man");
+    registry.add<Toilet_Woman>("Toilet_Woman");
+    registry.add<Toilet_Washing>("Toilet_Washing");
+    registry.add<Medical_Chair>("Medical_Chair");
+    registry.add<Medical_Table>("Medical_Table");
+    registry.add<Medical_Bed>("Medical_Bed");
 }

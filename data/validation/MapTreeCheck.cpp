@@ -82,6 +82,10 @@ constexpr auto kControllers = std::to_array<BesideRule>({
     {"zhatuchechangdi", "S3ZTC"},
     {"zhuangzaijichangdi", "S3ZZJ"},
     {"shicaochangdi", "S3SC"},
+    {"canting", "DiningHall"},
+    {"weishengjian", "Toilet"},
+    {"shangdian", "Shop"},
+    {"yiwushi", "Medical"},
 });
 constexpr auto kStations = std::to_array<BesideRule>({
     {"baomingtai", "Registration_OfficeTable"},
@@ -107,6 +111,17 @@ constexpr auto kStations = std::to_array<BesideRule>({
     {"zhuangzaiji", "Zhangzaiji_Zhuangzaiji"},
     {"shicaoche", "Shicao_che"},
     {"gongjugui", "S3_Gongjugui"},
+    {"cantingchuangkou", "DiningHall_Counter"},
+    {"cantingcanzhuo", "DiningHall_Table"},
+    {"nanxiaobianchi", "Toilet_Man"},
+    {"nancesuo", "Toilet_Man"},
+    {"nvcesuo", "Toilet_Woman"},
+    {"xishoutai", "Toilet_Washing"},
+    {"huojia", "Shop_Sell"},
+    {"shouyintai", "Shop_Cashier"},
+    {"houzhenyi", "Medical_Chair"},
+    {"zhenzhuo", "Medical_Table"},
+    {"bingchuang", "Medical_Bed"},
 });
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)

@@ -1,0 +1,7 @@
+#include "simulation/staff/SaleMan.h"
+
+void SaleMan::Work()
+{
+    GF::Staff::Work();
+    Play("usesomething");
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/services/ToiletPlace.h"
+
+// A women's stall.
+class Toilet_Woman : public ToiletPlace {};
