@@ -4,10 +4,12 @@
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/Registration.h"
+#include "simulation/controllers/SubjectTwo.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
+#include "simulation/staff/Cocah4Two.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -20,4 +22,6 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Student>("Student");
     registry.add<MapPoint>("MapPoint");
     registry.add<Registration>("Registration");
+    registry.add<SubjectTwo>("SubjectTwo");
+    registry.add<Cocah4Two>("Cocah4Two");
 }

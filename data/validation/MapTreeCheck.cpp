@@ -64,9 +64,11 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}});
+constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}, {"M1kemu2", "SubjectTwo"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}});
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}, {"kemu2che", "SubjectTwo_Car"},
+     {"kemu2luduanA", "SubjectTwo_OneRoad"}, {"kemu2luduanB", "SubjectTwo_TwoRoad"},
+     {"kemu2luduanC", "SubjectTwo_ThreeRoad"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
 {
