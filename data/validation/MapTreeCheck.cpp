@@ -1,6 +1,7 @@
 #include "data/validation/MapTreeCheck.h"
 
 #include "data/DRStaff.h"
+#include "data/validation/ClosedCourseCheck.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/MapTree.h"
 #include "data/validation/WalkGrid.h"
@@ -140,7 +141,9 @@ bool MapTreeCheck::CheckAll()
             Problem(file, "", "missing; the game builds map " + std::to_string(map + 1) + " from it");
             continue;
         }
-        CheckMap(map, MapTree(tree, file));
+        const MapTree mapTree(tree, file);
+        CheckMap(map, mapTree);
+        ClosedCourseCheck(manager, m_problems).Check(Bundle(map), mapTree);
     }
     CheckStudentModels(manager);
     return true;
