@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "simulation/GameManager.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/Carage.h"
 #include "simulation/controllers/Registration.h"
 #include "simulation/controllers/SubjectTwo.h"
 #include "simulation/facility/Building.h"
@@ -10,6 +11,7 @@
 #include "simulation/facility/Map.h"
 #include "simulation/facility/Staff.h"
 #include "simulation/staff/Cocah4Two.h"
+#include "simulation/staff/Maintainer.h"
 #include "simulation/student/Student.h"
 
 void registerSimulationTypes(engine::TypeRegistry& registry)
@@ -24,4 +26,6 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Registration>("Registration");
     registry.add<SubjectTwo>("SubjectTwo");
     registry.add<Cocah4Two>("Cocah4Two");
+    registry.add<Carage>("Carage");
+    registry.add<Maintainer>("Maintainer");
 }

@@ -4,10 +4,17 @@
 #include "stations/Emoji.h"
 #include "stations/Registration_Chair.h"
 #include "stations/Registration_OfficeTable.h"
+#include "stations/cars/CarEmoji.h"
 #include "stations/cars/SubjectTwo_Car.h"
 #include "stations/cars/SubjectTwo_OneRoad.h"
 #include "stations/cars/SubjectTwo_ThreeRoad.h"
 #include "stations/cars/SubjectTwo_TwoRoad.h"
+#include "stations/garage/Carage_Chair.h"
+#include "stations/garage/Carage_Paint.h"
+#include "stations/garage/Carage_Upkeep.h"
+#include "stations/garage/Garage_Engine.h"
+#include "stations/garage/Garage_Metal.h"
+#include "stations/garage/Garage_Wheel.h"
 
 void registerStationsTypes(engine::TypeRegistry& registry)
 {
@@ -18,4 +25,11 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<SubjectTwo_OneRoad>("SubjectTwo_OneRoad");
     registry.add<SubjectTwo_TwoRoad>("SubjectTwo_TwoRoad");
     registry.add<SubjectTwo_ThreeRoad>("SubjectTwo_ThreeRoad");
+    registry.add<CarEmoji>("CarEmoji");
+    registry.add<Carage_Chair>("Carage_Chair");
+    registry.add<Carage_Paint>("Carage_Paint");
+    registry.add<Carage_Upkeep>("Carage_Upkeep");
+    registry.add<Garage_Engine>("Garage_Engine");
+    registry.add<Garage_Metal>("Garage_Metal");
+    registry.add<Garage_Wheel>("Garage_Wheel");
 }

@@ -65,10 +65,13 @@ struct BesideRule {
     std::string_view ending;
     std::string_view type;
 };
-constexpr auto kControllers = std::to_array<BesideRule>({{"baomingchu", "Registration"}, {"M1kemu2", "SubjectTwo"}});
+constexpr auto kControllers = std::to_array<BesideRule>(
+    {{"baomingchu", "Registration"}, {"weixiuchang", "Carage"}, {"M1kemu2", "SubjectTwo"}});
 constexpr auto kStations = std::to_array<BesideRule>(
-    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"}, {"kemu2che", "SubjectTwo_Car"},
-     {"kemu2luduanA", "SubjectTwo_OneRoad"}, {"kemu2luduanB", "SubjectTwo_TwoRoad"},
+    {{"baomingtai", "Registration_OfficeTable"}, {"dengdaiyi", "Registration_Chair"},
+     {"xiuchezuoyi", "Carage_Chair"}, {"penqifang", "Carage_Paint"}, {"baoyangjia", "Carage_Upkeep"},
+     {"fadongjitai", "Garage_Engine"}, {"banjintai", "Garage_Metal"}, {"luntaijia", "Garage_Wheel"},
+     {"kemu2che", "SubjectTwo_Car"}, {"kemu2luduanA", "SubjectTwo_OneRoad"}, {"kemu2luduanB", "SubjectTwo_TwoRoad"},
      {"kemu2luduanC", "SubjectTwo_ThreeRoad"}});
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)

@@ -4,6 +4,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Tween.h"
+#include "simulation/facility/IEquipmentBody.h"
 #include "stations/Station.h"
 #include "stations/cars/BreakInfo.h"
 
@@ -23,7 +24,7 @@ enum class CarKind { ClosedCourse = 0, RoadCourse = 1 };
 // for a mechanic, and is repaired by a countdown the player can shorten with taps. Both kinds
 // of exam car derive from it; the drive itself belongs to the derived car, which only calls
 // StartBreakCheck when it sets off and DriveEnded when it is parked again.
-class BreakableCar : public Station {
+class BreakableCar : public Station, public GF::IEquipmentBody {
 public:
     static constexpr const char* kBreakCheck = "DelayCheckIsBreak";
 
@@ -48,6 +49,7 @@ public:
     engine::Sequence anim;      // squash of the latest tap
 
     void fields(engine::FieldVisitor& v) override;
+    engine::GameObject* BodyObject() const override { return objBody.get(); }
 
     virtual CarKind Kind() const = 0;
 

@@ -6,7 +6,6 @@
 #include "simulation/MapPoint.h"
 #include "simulation/controllers/CarState.h"
 #include "simulation/controllers/RoadType.h"
-#include "simulation/facility/IEquipmentBody.h"
 #include "stations/cars/BreakableCar.h"
 
 #include <string>
@@ -24,7 +23,7 @@ class SubjectTwo_Road;
 // road's coach what it does), drives back, pays, raises the student's closed-course skill and
 // reports. Two cars on one road keep apart by their stage: a car waits before a stage that
 // another car holds.
-class SubjectTwo_Car : public BreakableCar, public GF::IEquipmentBody {
+class SubjectTwo_Car : public BreakableCar {
 public:
     // The course at clip speed 1, in game seconds: segments 1 to 4, then the final segment.
     static constexpr float SegmentTimes[4] = {4.4f, 13.833f, 4.967f, 12.767f};
@@ -42,7 +41,6 @@ public:
     engine::Vector3 startPos;
 
     CarKind Kind() const override { return CarKind::ClosedCourse; }
-    engine::GameObject* BodyObject() const override { return objBody.get(); }
 
     void Use(Student& student) override;
     // The student has reached the car: the drive begins.
