@@ -117,6 +117,24 @@ TEST_F(ClosedCourseCar, ACarWaitsAtItsRoadsStartWhileAnotherCarHoldsTheCourse)
     EXPECT_EQ(ears->heard.back(), "MSG_HasRoad");
 }
 
+TEST_F(ClosedCourseCar, ACarBrokenDuringADriveStillServesItsStudentAndThenStandsBroken)
+{
+    SubjectTwo& c = course(1, 1);
+    engine->time().setTimeScale(2.f);
+    Student& s = arrive(points->SubjectTwoPos, State::Go2SubjectTwo);
+    ASSERT_TRUE(until([&] { return cars[0]->curState == CarState::A2; }, 900));
+    cars[0]->ToBreak();
+    EXPECT_TRUE(cars[0]->data->IsWork) << "the drive goes on";
+    Student& next = arrive(points->SubjectTwoPos, State::Go2SubjectTwo);
+    ASSERT_TRUE(until([&] { return s.curState == State::SubjectTwoComplete; }, 4000));
+    EXPECT_FLOAT_EQ(s.data.Gain, 30.f);
+    EXPECT_TRUE(cars[0]->breakInfo.IsBreak);
+    EXPECT_FALSE(cars[0]->data->IsWork);
+    frames(2);
+    EXPECT_EQ(next.curState, State::SubjectTwo_QueueUp) << "a broken car takes nobody";
+    EXPECT_TRUE(c.IsListed(next));
+}
+
 TEST_F(ClosedCourseCar, AStudentGoneBeforeGettingInLeavesTheCarAndItsRoadFree)
 {
     SubjectTwo& c = course(1);
