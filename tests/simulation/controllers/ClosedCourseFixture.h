@@ -19,6 +19,7 @@ namespace simtest {
 
 // The closed course by hand: `cars` practice cars in a row, the three roads (each an equipment
 // with its road behaviour), the three routes and a facility array with `places` queue places.
+// Each car has three level models holding its body "cheshen".
 // Car property 2 (skill) is 10 and 5 (pay) 30 at level 1.
 class ClosedCourseTest : public ControllerTest {
 protected:
@@ -39,7 +40,15 @@ protected:
         engine::GameObject& b = buildingObject("M1kemu2");
         for (int i = 0; i < carCount; ++i) {
             auto& car = station<SubjectTwo_Car>(b, "Car" + std::to_string(i), carRow, {4.f + 3.f * static_cast<float>(i), 0, -14});
-            car.gameObject().getComponent<GF::Equipment>()->GUID = "M1kemu2che" + std::to_string(i);
+            GF::Equipment& e = *car.gameObject().getComponent<GF::Equipment>();
+            e.GUID = "M1kemu2che" + std::to_string(i);
+            // A level model per level, each with its body; the first shown.
+            for (int level = 1; level <= 3; ++level) {
+                engine::GameObject& model = scene().createObject("lv" + std::to_string(level), &car.gameObject());
+                scene().createObject("cheshen", &model);
+                model.setActive(level == 1);
+            }
+            e.ObjCur = car.gameObject().child(0);
             cars.push_back(&car);
         }
         roads = {&station<SubjectTwo_OneRoad>(b, "RoadA", roadRow, {0, 0, -20}),

@@ -135,6 +135,25 @@ TEST_F(ClosedCourseCar, ACarBrokenDuringADriveStillServesItsStudentAndThenStands
     EXPECT_TRUE(c.IsListed(next));
 }
 
+TEST_F(ClosedCourseCar, ALevelUpDuringADriveKeepsTheDriveAndMovesTheSmokeOntoTheNewBody)
+{
+    course(1);
+    engine->time().setTimeScale(2.f);
+    Student& s = arrive(points->SubjectTwoPos, State::Go2SubjectTwo);
+    ASSERT_TRUE(until([&] { return cars[0]->curState == CarState::A2; }, 900));
+    ASSERT_TRUE(cars[0]->objEffect);
+    cars[0]->data->LevelUp();
+    frames(1);
+    EXPECT_EQ(cars[0]->data->Level, 2);
+    ASSERT_TRUE(cars[0]->objBody);
+    EXPECT_EQ(cars[0]->objBody->parent(), cars[0]->data->ObjCur.get()) << "the body of the new model";
+    ASSERT_TRUE(cars[0]->objEffect);
+    EXPECT_EQ(cars[0]->objEffect->parent(), cars[0]->objBody.get());
+    ASSERT_TRUE(until([&] { return s.curState == State::SubjectTwoComplete; }, 4000));
+    EXPECT_FLOAT_EQ(s.data.Gain, 48.f) << "paid at the level it ends the drive with";
+    EXPECT_FALSE(cars[0]->objEffect) << "the smoke goes with the drive";
+}
+
 TEST_F(ClosedCourseCar, AStudentGoneBeforeGettingInLeavesTheCarAndItsRoadFree)
 {
     SubjectTwo& c = course(1);
