@@ -18,6 +18,7 @@
 #include "simulation/controllers/SubjectFour.h"
 #include "simulation/controllers/SubjectOne.h"
 #include "simulation/controllers/SubjectThree.h"
+#include "simulation/controllers/SubjectTwo.h"
 #include "simulation/controllers/Toilet.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
@@ -26,6 +27,7 @@
 #include "simulation/staff/Coach4One.h"
 #include "simulation/staff/Cocah4Four.h"
 #include "simulation/staff/Cocah4Three.h"
+#include "simulation/staff/Cocah4Two.h"
 #include "simulation/staff/Maintainer.h"
 #include "simulation/staff/Receptionist.h"
 #include "simulation/staff/S3Staff.h"
@@ -59,6 +61,8 @@ void registerSimulationTypes(engine::TypeRegistry& registry)
     registry.add<Moto>("Moto");
     registry.add<Cocah4Three>("Cocah4Three");
     registry.add<Staff_Moto>("Staff_Moto");
+    registry.add<SubjectTwo>("SubjectTwo");
+    registry.add<Cocah4Two>("Cocah4Two");
     registry.add<Carage>("Carage");
     registry.add<Maintainer>("Maintainer");
     registry.add<DiningHall>("DiningHall");

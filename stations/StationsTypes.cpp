@@ -8,6 +8,10 @@
 #include "stations/cars/Moto_Moto.h"
 #include "stations/cars/SubjectThree_Car.h"
 #include "stations/cars/SubjectThree_Pole.h"
+#include "stations/cars/SubjectTwo_Car.h"
+#include "stations/cars/SubjectTwo_OneRoad.h"
+#include "stations/cars/SubjectTwo_ThreeRoad.h"
+#include "stations/cars/SubjectTwo_TwoRoad.h"
 #include "stations/garage/Carage_Chair.h"
 #include "stations/garage/Carage_Paint.h"
 #include "stations/garage/Carage_Upkeep.h"
@@ -69,6 +73,10 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<SubjectThree_Car>("SubjectThree_Car");
     registry.add<SubjectThree_Pole>("SubjectThree_Pole");
     registry.add<Moto_Moto>("Moto_Moto");
+    registry.add<SubjectTwo_Car>("SubjectTwo_Car");
+    registry.add<SubjectTwo_OneRoad>("SubjectTwo_OneRoad");
+    registry.add<SubjectTwo_TwoRoad>("SubjectTwo_TwoRoad");
+    registry.add<SubjectTwo_ThreeRoad>("SubjectTwo_ThreeRoad");
     registry.add<CarEmoji>("CarEmoji");
     registry.add<Carage_Chair>("Carage_Chair");
     registry.add<Carage_Paint>("Carage_Paint");

@@ -1,6 +1,7 @@
 #include "data/validation/MapTreeCheck.h"
 
 #include "data/DRStaff.h"
+#include "data/validation/ClosedCourseCheck.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/GroundsCheck.h"
 #include "data/validation/MapTree.h"
@@ -86,6 +87,7 @@ constexpr auto kControllers = std::to_array<BesideRule>({
     {"weishengjian", "Toilet"},
     {"shangdian", "Shop"},
     {"yiwushi", "Medical"},
+    {"M1kemu2", "SubjectTwo"},
 });
 constexpr auto kStations = std::to_array<BesideRule>({
     {"baomingtai", "Registration_OfficeTable"},
@@ -122,6 +124,10 @@ constexpr auto kStations = std::to_array<BesideRule>({
     {"houzhenyi", "Medical_Chair"},
     {"zhenzhuo", "Medical_Table"},
     {"bingchuang", "Medical_Bed"},
+    {"kemu2che", "SubjectTwo_Car"},
+    {"kemu2luduanA", "SubjectTwo_OneRoad"},
+    {"kemu2luduanB", "SubjectTwo_TwoRoad"},
+    {"kemu2luduanC", "SubjectTwo_ThreeRoad"},
 });
 
 std::optional<std::string_view> BesideType(std::span<const BesideRule> rules, std::string_view name)
@@ -196,7 +202,11 @@ bool MapTreeCheck::CheckAll()
         }
         const MapTree mapTree(tree, file);
         CheckMap(map, mapTree);
+<<<<<<< HEAD
         GroundsCheck(manager, m_problems).Check(mapTree, Bundle(map));
+=======
+        ClosedCourseCheck(manager, m_problems).Check(Bundle(map), mapTree);
+>>>>>>> d
     }
     CheckStudentModels(manager);
     PostClipCheck(m_content, m_problems).CheckAll(manager);

@@ -1,0 +1,167 @@
+// The closed course of map 1 on the real content: built with its four cars and three roads,
+// a coach hired on every road and a receptionist at the office; the school fills and drives.
+// Each session runs in a child process so that every start is a fresh one.
+#include "app/GameTypes.h"
+#include "data/JsonRecord.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "framework/bus/Facade.h"
+#include "framework/bus/MSG.h"
+#include "framework/procedures/GameLauncher.h"
+#include "simulation/GameManager.h"
+#include "simulation/controllers/Registration.h"
+#include "simulation/controllers/SubjectTwo.h"
+#include "simulation/facility/Equipment.h"
+#include "simulation/facility/StaffData.h"
+#include "simulation/staff/Cocah4Two.h"
+#include "simulation/student/Student.h"
+#include "stations/Registration_OfficeTable.h"
+#include "stations/cars/SubjectTwo_Car.h"
+#include "stations/cars/SubjectTwo_Road.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ReceptionistRow = 7;
+constexpr int RoadCoachRow = 2;
+constexpr float FrameStep = 1.f / 30.f;
+
+// A save with the course built: the building, its four cars and three roads at level 1.
+fs::path CourseSave()
+{
+    const fs::path dir = fs::temp_directory_path() / ("closedcourse-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto prefs = engine::Prefs::open(dir / "prefs.db");
+    prefs->setInt("GUIDE", 1);
+    prefs->setInt("M1kemu2", 1);
+    for (int i = 0; i < 4; ++i) prefs->setInt("M1kemu2che" + std::to_string(i), 1);
+    for (const char* road : {"M1kemu2luduanA0", "M1kemu2luduanB0", "M1kemu2luduanC0"}) prefs->setInt(road, 1);
+    return dir;
+}
+
+std::string InChild(const std::function<std::string()>& body)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const std::string text = body();
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return text;
+}
+
+// The hire panel's way: the candidate stored under the equipment, then "MSG_RecruitStaff".
+bool Hire(GF::Equipment* equipment, const std::string& building, int row)
+{
+    if (!equipment || equipment->GUID.empty()) return false;
+    engine::Platform::current().prefs().setString(equipment->GUID + "CurStaff",
+                                                  GF::JsonRecord::Write(GF::StaffData(building, equipment->GUID, row)));
+    GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, equipment->GUID);
+    return equipment->Staff.get() != nullptr;
+}
+
+bool HireReceptionist()
+{
+    Registration* office = Registration::Instance.get();
+    if (!office || office->_officeTables.empty() || !office->_officeTables.front()) return false;
+    return Hire(office->_officeTables.front()->data.get(), "M1baomingchu", ReceptionistRow);
+}
+
+TEST(ClosedCourseRunTest, TheFullSchoolDrivesEveryCarOverEveryRoadWithoutAnError)
+{
+    const fs::path dir = CourseSave();
+    std::istringstream out(InChild([&] {
+        engine::LogCapture log;
+        engine::EngineSettings settings;
+        settings.frameStep = FrameStep;
+        settings.platform.contentRoot = DS_CONTENT_DIR;
+        settings.platform.dataFolder = dir;
+        settings.platform.prefsFile = "prefs.db";
+        settings.platform.seed = 7;
+        app::RegisterGameTypes();
+        GF::GameLauncher game(settings);
+        if (!game.RunUntilGameMain(30.f)) return std::string("not started");
+        for (int i = 0; i < 60; ++i) game.Tick();
+        SubjectTwo* course = SubjectTwo::Instance.get();
+        if (!course || course->cars.size() != 4) return std::string("no course");
+        std::string coaches;
+        for (RoadType r : {RoadType::A, RoadType::B, RoadType::C}) {
+            SubjectTwo_Road* road = course->Road(r);
+            if (road) Hire(road->data.get(), "M1kemu2", RoadCoachRow);
+            const Cocah4Two* coach = road ? road->m_Cocah.get() : nullptr;
+            coaches += coach ? std::to_string(coach->roadIndex) : "-";
+        }
+        if (!HireReceptionist()) return std::string("no receptionist");
+        log.clear();
+
+        std::set<const SubjectTwo_Car*> carsDriven;
+        std::set<int> roadsDriven;
+        engine::Engine& e = game.Engine();
+        e.time().setTimeScale(2.f);
+        const float end = e.time().time() + 900.f;
+        while (e.time().time() < end) {
+            game.Tick();
+            for (const auto& car : course->cars)
+                if (car && car->curState != CarState::Parking) {
+                    carsDriven.insert(car.get());
+                    roadsDriven.insert((static_cast<int>(car->curState) - 1) / 4);
+                }
+        }
+        int served = 0;
+        for (const auto& ref : GameManager::Instance->Students)
+            if (const Student* s = ref.get(); s && s->data.SubjectTwoSpeed > 0.f) ++served;
+        int errors = 0;
+        std::set<std::string> distinct;
+        for (const auto& [level, line] : log.lines())
+            // The content has no sound bundle yet; every sound of the school reports it.
+            if (level == engine::LogLevel::Error && line.find("asset bundle 'audio' not found") == std::string::npos) {
+                ++errors;
+                distinct.insert(line.substr(0, 120));
+            }
+        std::string firstError = "-";
+        for (const std::string& l : distinct) firstError += " | " + l;
+        return coaches + " " + std::to_string(carsDriven.size()) + " " + std::to_string(roadsDriven.size()) + " " +
+               std::to_string(served) + " " + std::to_string(errors) + " " + firstError;
+    }));
+    std::string coaches, error;
+    int cars = -1, roads = -1, served = -1, errors = -1;
+    out >> coaches >> cars >> roads >> served >> errors;
+    std::getline(out, error);
+    EXPECT_EQ(coaches, "123") << "each road's coach knows his road";
+    EXPECT_EQ(cars, 4) << "every car drove";
+    EXPECT_EQ(roads, 3) << "over every road";
+    EXPECT_GE(served, 4) << "students came back with closed-course skill";
+    EXPECT_EQ(errors, 0) << error;
+}
+
+}  // namespace
