@@ -33,6 +33,7 @@
 #include "stations/Emoji.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -127,6 +128,11 @@ bool BreakableCar::IsCountingDown() const { return timeCDTween.isActive(); }
 void BreakableCar::start()
 {
     Station::start();
+    // A template that does not name the repair parts still has them under these names.
+    for (auto [part, name] : {std::pair{&objBreakCar, "objBreakCar"}, std::pair{&objEmoji, "objEmoji"},
+                              std::pair{&BreakEft, "BreakEft"}, std::pair{&RepairEft, "RepairEft"},
+                              std::pair{&objMoney, "objMoney"}})
+        if (!*part) *part = gameObject().findChild(name);
     if (data) {
         const engine::Ref<BreakableCar> self(this);
         data->LevelUpBrforeCallback.emplace_back([self] {

@@ -37,21 +37,10 @@ namespace fs = std::filesystem;
 constexpr int MechanicRow = 5;  // the map 1 mechanic in the Staff table
 
 // The car's own behaviour lives with its course; the repair needs only the kind and the parts
-// the garage content puts on every exam car.
+// the garage content puts on every exam car, found by their names.
 class CourseCar : public BreakableCar {
 public:
     CarKind Kind() const override { return CarKind::ClosedCourse; }
-
-protected:
-    void start() override
-    {
-        objBreakCar = gameObject().findChild("objBreakCar");
-        objEmoji = gameObject().findChild("objEmoji");
-        BreakEft = gameObject().findChild("BreakEft");
-        RepairEft = gameObject().findChild("RepairEft");
-        objMoney = gameObject().findChild("objMoney");
-        BreakableCar::start();
-    }
 };
 
 fs::path GarageSave()
