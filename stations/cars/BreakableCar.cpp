@@ -2,6 +2,7 @@
 
 #include "data/AdsParameter.h"
 #include "data/DataManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectCopier.h"
@@ -32,6 +33,7 @@
 #include "stations/Emoji.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -126,6 +128,11 @@ bool BreakableCar::IsCountingDown() const { return timeCDTween.isActive(); }
 void BreakableCar::start()
 {
     Station::start();
+    // A template that does not name the repair parts still has them under these names.
+    for (auto [part, name] : {std::pair{&objBreakCar, "objBreakCar"}, std::pair{&objEmoji, "objEmoji"},
+                              std::pair{&BreakEft, "BreakEft"}, std::pair{&RepairEft, "RepairEft"},
+                              std::pair{&objMoney, "objMoney"}})
+        if (!*part) *part = gameObject().findChild(name);
     if (data) {
         const engine::Ref<BreakableCar> self(this);
         data->LevelUpBrforeCallback.emplace_back([self] {
@@ -322,16 +329,20 @@ engine::Routine BreakableCar::Wait2Repairing(float duration)
         GameManager* gm = GameManager::Instance.get();
         if (gm) gm->ShowGuide(5, &gameObject());
         // The repair waits for the tutorial, but not for one that can never come: without an
-        // interface, or once the tutorial has been shown and closed without writing its key.
+        // interface, once the tutorial has been shown and closed without writing its key, or
+        // when its panel did not open at all.
+        const float askedAt = engine::Engine::current().time().time();
         bool seenOpen = false;
-        co_await engine::Wait::until([&seenOpen] {
+        co_await engine::Wait::until([&seenOpen, askedAt] {
             if (prefs().hasKey("GuideRepair")) return true;
             const UIManager* ui = UIManager::Instance.get();
-            if (!ui || !GameManager::Instance) return true;
+            const GameManager* manager = GameManager::Instance.get();
+            if (!ui || !manager) return true;
             const UIBase* guide = ui->GetUI(EUITYPE::UIGuide);
             const bool open = guide && guide->gameObject().activeInHierarchy();
             if (open) seenOpen = true;
-            return seenOpen && !open;
+            const bool failedToOpen = manager->IsInGuide && engine::Engine::current().time().time() - askedAt > 1.f;
+            return !open && (seenOpen || failedToOpen);
         });
     }
     StartRepair(duration);

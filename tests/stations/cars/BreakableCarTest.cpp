@@ -1,6 +1,7 @@
 #include "CarFixture.h"
 
 #include "engine/platform/LogCapture.h"
+#include "framework/ui/UIManager.h"
 #include "stations/Emoji.h"
 #include "stations/cars/BreakInfo.h"
 
@@ -214,14 +215,42 @@ TEST_F(BreakableCarTest, ACarDestroyedWhileItIsRestoredKeepsItsRepair)
     EXPECT_FALSE(BreakInfo::Parse(prefs().getString("Car0Car"))->IsBreak);
 }
 
-TEST_F(BreakableCarTest, TheClosedCourseCarDoesNotWaitForATutorialThatCannotShow)
+TEST_F(BreakableCarTest, TheFirstClosedCourseRepairWaitsForTheTutorialButNotForOneThatCannotShow)
 {
     garageAt(1, 120);
     TestCar& closed = car(CarKind::ClosedCourse, "Car0", 0);
+    TestCar& road = car(CarKind::RoadCourse, "Car1", 5);
     closed.ToBreak();
+    road.ToBreak();
     closed.Repairing(30.f, nullptr);
+    road.Repairing(30.f, nullptr);
     frames(1);
-    EXPECT_TRUE(closed.IsCountingDown());  // no interface here: no tutorial can write its key
+    EXPECT_TRUE(closed.IsCountingDown());  // no interface at all: no tutorial can write its key
+    EXPECT_TRUE(road.IsCountingDown());
+
+    engine::LogCapture quiet;  // the fixture's tutorial panel cannot open here
+    scene().createObject("UI").addComponent<UIManager>();
+    TestCar& waiting = car(CarKind::ClosedCourse, "Car2", 10);
+    waiting.ToBreak();
+    waiting.Repairing(30.f, nullptr);
+    seconds(0.4f);
+    EXPECT_TRUE(waiting.isRepairing);
+    EXPECT_FALSE(waiting.IsCountingDown());
+    waiting.OnRepairClick();  // no countdown yet: nothing
+    prefs().setInt("GuideRepair", 1);
+    frames(2);
+    EXPECT_TRUE(waiting.IsCountingDown());
+    EXPECT_FLOAT_EQ(waiting.TotalTime, 30.f);
+
+    // A tutorial panel that never opens (here the interface has no panels) lets the repair go on.
+    prefs().deleteKey("GuideRepair");
+    TestCar& stuck = car(CarKind::ClosedCourse, "Car3", 15);
+    stuck.ToBreak();
+    stuck.Repairing(30.f, nullptr);
+    seconds(0.9f);
+    EXPECT_FALSE(stuck.IsCountingDown());
+    seconds(0.3f);
+    EXPECT_TRUE(stuck.IsCountingDown());
 }
 
 TEST_F(BreakableCarTest, ALevelUpOfABrokenCarShowsOnlyTheBrokenModelOfTheNewLevel)
