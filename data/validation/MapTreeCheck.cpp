@@ -202,11 +202,8 @@ bool MapTreeCheck::CheckAll()
         }
         const MapTree mapTree(tree, file);
         CheckMap(map, mapTree);
-<<<<<<< HEAD
         GroundsCheck(manager, m_problems).Check(mapTree, Bundle(map));
-=======
         ClosedCourseCheck(manager, m_problems).Check(Bundle(map), mapTree);
->>>>>>> d
     }
     CheckStudentModels(manager);
     PostClipCheck(m_content, m_problems).CheckAll(manager);

@@ -174,7 +174,7 @@ void FacilityController::HandleNotification(GF::MVC::INotification& notification
     if (std::find(completions.begin(), completions.end(), name) == completions.end()) return;
     // The body is null when the student was destroyed on the way; the list still moves on.
     const Student* served = notification.Body().asObject<Student>();
-    if (served) ++m_served;
+    if (served) CountServed();
     Unlist(served);
     StationFreed();
 }

@@ -48,8 +48,11 @@ public:
     void StationFreed();
 
     bool IsListed(const Student& s) const;
-    // Students this facility has finished with since it started (completions with a student).
+    // Students this facility has finished with since it started.
     int ServedCount() const { return m_served; }
+    // A facility whose service ends without a completion notification (or that handles its own)
+    // counts each student it finished with here.
+    void CountServed() { ++m_served; }
 
     // The controller of the current map that takes students arriving in this going state
     // (Go2Registr, Go2SubjectOne, ...); null when the map has none, and the student then

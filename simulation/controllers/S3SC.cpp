@@ -149,6 +149,7 @@ void S3SC::HandleNotification(GF::MVC::INotification& notification)
         return;
     }
     const Student* s = notification.Body().asObject<Student>();
+    if (s) CountServed();
     Unlist(s);
     std::erase_if(_Ready, [s](const engine::Ref<Student>& m) { return !m || m.get() == s; });
     // The ground waits for the whole group.

@@ -143,6 +143,7 @@ void Shop::HandleNotification(GF::MVC::INotification& notification)
         return;
     }
     if (name == GF::MVC::MSG::ShopComplete) {
+        if (notification.Body().asObject<Student>()) CountServed();
         Unlist(notification.Body().asObject<Student>());
         TillFreed();
         return;

@@ -6,6 +6,7 @@
 #include "engine/time/TransformTweens.h"
 #include "engine/time/TweenManager.h"
 #include "engine/time/Wait.h"
+#include "simulation/controllers/FacilityController.h"
 #include "simulation/MapPoint.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Staff.h"
@@ -140,7 +141,10 @@ engine::Routine Moto_Moto::Wait2Drive(engine::Ref<Student> student)
     }
     EndRide(*student);
     co_await engine::Wait::seconds(GetOff);
-    if (stillRiding()) student->ChangeState(State::MotoComplete);
+    if (stillRiding()) {
+        student->ChangeState(State::MotoComplete);
+        if (FacilityController* course = Controller()) course->CountServed();
+    }
 }
 
 void Moto_Moto::EndRide(Student& s)

@@ -69,6 +69,7 @@ void Lilun_Chair::EndLesson(Student& s, GF::Staff* teacher)
     s.data.hasLilun = true;
     s.transform().setPosition(Position() + Aisle);
     s.ChangeState(State::LilunComplete);
+    if (FacilityController* room = Controller()) room->CountServed();
     const float gain = teacher ? teacher->UseBuff(GainBuff, Property(GainProperty), true) : Property(GainProperty);
     s.PlayMoneyEffect(gain);
     s.Delay2ShowToast(0.f, State::Graduate);

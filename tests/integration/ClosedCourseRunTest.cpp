@@ -20,6 +20,7 @@
 #include "stations/Registration_OfficeTable.h"
 #include "stations/cars/SubjectTwo_Car.h"
 #include "stations/cars/SubjectTwo_Road.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,7 @@ TEST(ClosedCourseRunTest, TheFullSchoolDrivesEveryCarOverEveryRoadWithoutAnError
         int errors = 0;
         std::set<std::string> distinct;
         for (const auto& [level, line] : log.lines())
-            // The content has no sound bundle yet; every sound of the school reports it.
-            if (level == engine::LogLevel::Error && line.find("asset bundle 'audio' not found") == std::string::npos) {
+            if (level == engine::LogLevel::Error && !testsupport::IsContentGap(line)) {
                 ++errors;
                 distinct.insert(line.substr(0, 120));
             }

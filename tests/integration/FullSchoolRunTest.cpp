@@ -10,6 +10,7 @@
 #include "simulation/student/Student.h"
 #include "support/ChildProcess.h"
 #include "support/FullSchool.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ std::string PlayFullSchool(const fs::path& save)
         out << "served " << c->gameObject().name() << " " << c->ServedCount() << "\n";
     out << "stuck " << longest << " " << static_cast<int>(longestState) << "\n";
     for (const auto& [level, line] : log.lines())
-        if (level >= engine::LogLevel::Error) out << "error " << line << "\n";
+        if (level >= engine::LogLevel::Error && !testsupport::IsContentGap(line)) out << "error " << line << "\n";
     if (GameManager* manager = GameManager::Instance.get()) out << "people " << manager->Students.size() << "\n";
     out << "digest " << StateDigest::Text(StateDigest::Compute()) << "\n";
     return out.str();

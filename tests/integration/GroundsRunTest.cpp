@@ -22,6 +22,7 @@
 #include "simulation/facility/StaffData.h"
 #include "simulation/staff/S3Staff.h"
 #include "simulation/student/Student.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -150,10 +151,8 @@ TEST(GroundsRunTest, EveryGroundOfMap3ServesWithItsCoachesAndNoError)
         text << "patrolled=" << patrolling << "\n";
         if (GameManager* m = GameManager::Instance.get())
             text << "students=" << m->CurStudentCount() << "/" << m->MaxStudentCount() << "\n";
-        // The sound and panel bundles are not part of the shipped content yet.
         for (const auto& [level, line] : log.lines())
-            if (level >= engine::LogLevel::Error && line.find("'audio'") == std::string::npos &&
-                line.find("'uiprefab'") == std::string::npos)
+            if (level >= engine::LogLevel::Error && !testsupport::IsContentGap(line))
                 text << "error: " << line << "\n";
         return text.str();
     });

@@ -24,6 +24,7 @@
 #include "stations/cars/Moto_Moto.h"
 #include "stations/cars/SubjectThree_Car.h"
 #include "stations/cars/SubjectThree_Pole.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -125,11 +126,7 @@ std::string Play(const fs::path& dir, const Facility& f, float seconds, const st
     }
     int errors = 0;
     std::string first;
-    // The panels' and the sounds' bundles are not shipped yet; what they log is not the school's.
-    const auto unshipped = [](const std::string& line) {
-        return line.find("asset bundle 'audio'") != std::string::npos ||
-               line.find("asset bundle 'uiprefab'") != std::string::npos;
-    };
+    const auto unshipped = [](const std::string& line) { return testsupport::IsContentGap(line); };
     for (const auto& [level, line] : log.lines())
         if (level >= engine::LogLevel::Error && !unshipped(line)) {
             if (errors++ == 0) first = line;

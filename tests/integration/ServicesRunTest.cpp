@@ -22,6 +22,7 @@
 #include "simulation/facility/StaffData.h"
 #include "simulation/student/Student.h"
 #include "data/DREquipment.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,6 @@ namespace fs = std::filesystem;
 
 constexpr float FrameStep = 1.f / 30.f;
 constexpr float PlaySeconds = 600.f;
-// The content ships no panels and no sounds yet; their loads fail loudly and are not this run's.
-constexpr const char* Unshipped[] = {"asset bundle 'uiprefab'", "asset bundle 'audio'"};
 // No student stays longer than this, in game seconds, in one state of these services.
 constexpr float StuckBound = 120.f;
 // Students made ill on map 2, where the motorbike course would hurt them.
@@ -216,9 +215,7 @@ Outcome Play(const fs::path& dir, int scene)
         // Each distinct error once, with no line breaks of its own.
         std::map<std::string, int> errors;
         for (const auto& [level, line] : log.lines())
-            if (level == engine::LogLevel::Error &&
-                std::none_of(std::begin(Unshipped), std::end(Unshipped),
-                             [&line](const char* known) { return line.find(known) != std::string::npos; }))
+            if (level == engine::LogLevel::Error && !testsupport::IsContentGap(line))
                 ++errors[line.substr(0, line.find('\n'))];
         for (const auto& [line, count] : errors) out << "error " << count << "x " << line << "\n";
         game.reset();

@@ -30,6 +30,7 @@
 #include "stations/theory/Lilun_Platform.h"
 #include "stations/theory/SubjectFour_Platform.h"
 #include "stations/theory/SubjectOne_Platform.h"
+#include "support/ContentGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -141,13 +142,7 @@ fs::path FinishedSchool(int sceneIndex)
     return dir;
 }
 
-// The content ships no panels and no sounds: the game says so and plays on without them.
-bool ShippedWithout(const std::string& line)
-{
-    for (const char* bundle : {"asset bundle 'uiprefab'", "asset bundle 'audio'"})
-        if (line.find(bundle) != std::string::npos) return true;
-    return false;
-}
+bool ShippedWithout(const std::string& line) { return testsupport::IsContentGap(line); }
 
 struct Served {
     std::map<std::string, std::size_t> counts;

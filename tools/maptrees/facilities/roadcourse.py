@@ -33,6 +33,8 @@ def kind_template(gen, bundle, kind, template):
             model.setdefault("behaviours", []).append(player(CAR_CLIPS))
         # The roof light's player comes last; the car never plays its clips there.
         template.setdefault("children", []).append({"name": "dengguang", "behaviours": [player({"start": 0})]})
+        # The engine's start and running sounds play from the car.
+        template["behaviours"].append({"type": "AudioSource", "spatialBlend": 1})
     elif kind.endswith("kemu3lagan"):
         template["behaviours"] = [b for b in template["behaviours"] if b["type"] != "SubjectThree_Pole"]
         template["behaviours"].append({"type": "SubjectThree_Pole", "objProgress": {"ref": "Progress"},
