@@ -222,7 +222,8 @@ Json ScriptDriver::Panels()
     Json shown = Json::array();
     for (auto layer = manager->_dicVisibleUIObj.rbegin(); layer != manager->_dicVisibleUIObj.rend(); ++layer)
         for (const engine::Ref<UIBase>& panel : layer->second)
-            if (const UIBase* p = panel.get()) shown.push_back(std::string(EUITYPEName(p->UIType)));
+            if (const UIBase* p = panel.get())
+                shown.push_back({{"type", std::string(EUITYPEName(p->UIType))}, {"path", p->gameObject().path()}});
     return Ok({{"panels", std::move(shown)}});
 }
 

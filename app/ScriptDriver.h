@@ -26,7 +26,7 @@ namespace app {
 //   {"do":"saved","key":"GUIDE"}                  a value of the key-value store, null when absent
 //   {"do":"object","path":"..."}                  an object's state: active, place, behaviours' fields
 //   {"do":"text","path":"..."}                    a text widget's text
-//   {"do":"panels"}                               the panels shown, top layer first
+//   {"do":"panels"}                               the panels shown, top layer first: type and path
 //   {"do":"status"}                               money, diamonds, students, capacity, stars, time
 //   {"do":"digest"}                               the state digest
 class ScriptDriver {

@@ -20,14 +20,16 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// A school past its tutorial with a receptionist at the first desk, as the hire panel stores one.
-fs::path SchoolSave(const std::string& name)
+// A school past its tutorial with a receptionist at the first desk, as the hire panel stores one
+// (none when `hired` is false: nobody enrols and only the running income moves the money).
+fs::path SchoolSave(const std::string& name, bool hired = true)
 {
     const fs::path dir = fs::path(DS_BINARY_DIR) / "script_run_test" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto prefs = engine::Prefs::open(dir / "prefs.db");
     prefs->setInt("GUIDE", 1);
+    if (!hired) return dir;
     GF::StaffData hire;
     hire.Star = 1;
     hire.Sex = 2;
@@ -44,6 +46,7 @@ struct ScriptRun {
     int exitCode = -1;
     std::vector<nlohmann::json> answers;  // the JSON lines, in order
     std::string output;
+    std::string errors;  // what the game logged
 };
 
 ScriptRun RunScript(const fs::path& save, const std::vector<std::string>& lines, const std::string& extra = "")
@@ -62,6 +65,10 @@ ScriptRun RunScript(const fs::path& save, const std::vector<std::string>& lines,
     std::stringstream all;
     all << in.rdbuf();
     run.output = all.str();
+    std::ifstream err(save / "err.txt");
+    std::stringstream errors;
+    errors << err.rdbuf();
+    run.errors = errors.str();
     std::istringstream text(run.output);
     for (std::string line; std::getline(text, line);)
         if (!line.empty() && line.front() == '{') run.answers.push_back(nlohmann::json::parse(line));
@@ -117,6 +124,30 @@ TEST(ScriptRunTest, FiveGameMinutesEnrolStudentsAndStatusLinesFollowTheMinutes)
     EXPECT_TRUE(run.answers[4]["ok"].get<bool>()) << run.answers[4].dump();
     for (const char* minute : {"[00:01]", "[00:02]", "[00:03]", "[00:04]", "[00:05]"})
         EXPECT_NE(run.output.find(minute), std::string::npos) << minute << "\n" << run.output;
+}
+
+// The main screen's income label shows the school's income per 30 s; the running income pays a
+// third of it every 10 game seconds, so five minutes pay thirty times that.
+TEST(ScriptRunTest, FiveMinutesOfRunningIncomeAndAClickOnTheMainScreen)
+{
+    const std::string main = "UIRoot/MainRoot/UIMain";
+    const ScriptRun run = RunScript(SchoolSave("income", false),
+                                    {R"({"do":"advance","seconds":5})", R"({"do":"status"})",
+                                     R"({"do":"text","path":")" + main + R"(/transUITop/GainFrame/txtGain"})",
+                                     R"({"do":"advance","seconds":300})", R"({"do":"status"})",
+                                     R"({"do":"click","path":")" + main + R"(/btnSetting"})", R"({"do":"panels"})"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.answers.size(), 7u) << run.output;
+    for (const nlohmann::json& answer : run.answers) EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    const std::string label = run.answers[2]["text"].get<std::string>();  // "168<size=15>/30s</size>"
+    const int per30 = std::stoi(label);
+    ASSERT_GT(per30, 0) << label;
+    const float earned = run.answers[4]["money"].get<float>() - run.answers[1]["money"].get<float>();
+    EXPECT_FLOAT_EQ(earned, 30.f * static_cast<float>(per30 / 3)) << label;
+    EXPECT_EQ(run.answers[4]["students"], 0);
+    // The settings button opens its panel by type; until that panel ships, the game says so.
+    EXPECT_NE(run.errors.find("panel template 'UISetting' not found"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.answers[6]["panels"].front()["type"], "UIMain");
 }
 
 }  // namespace
