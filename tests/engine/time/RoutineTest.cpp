@@ -379,3 +379,37 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged)
 }
 
 }  // namespace
+
+namespace {
+
+// What a wait condition owns is released once, whether the wait ends, its owner goes, or the
+// engine goes with the routine still waiting.
+TEST_F(RoutineTest, WhatAConditionOwnsIsReleasedOnceHoweverTheWaitEnds)
+{
+    for (int ending = 0; ending < 3; ++ending) {
+        SCOPED_TRACE(ending);
+        resetEngine();
+        int released = 0;
+        {
+            GameObject& watched = scene().createObject("watched");
+            Host& h = host();
+            const std::shared_ptr<int> owned(new int(0), [&released](int* p) {
+                ++released;
+                delete p;
+            });
+            h.startRoutine([](engine::Ref<GameObject> ref, std::shared_ptr<int> keep) -> Routine {
+                co_await Wait::until([ref, keep] { return !ref || *keep > 0; });
+            }(engine::Ref<GameObject>(&watched), owned));
+            frames(2);
+            if (ending == 0) scene().destroy(watched);
+            if (ending == 1) scene().destroy(h.gameObject());
+        }
+        frames(3);
+        if (ending == 2) engine.reset();
+        else EXPECT_EQ(running(), 0u);
+        engine.reset();
+        EXPECT_EQ(released, 1);
+    }
+}
+
+}  // namespace
