@@ -1,37 +1,29 @@
 // The closed course of map 1 on the real content: built with its four cars and three roads,
 // a coach hired on every road and a receptionist at the office; the school fills and drives.
 // Each session runs in a child process so that every start is a fresh one.
-#include "app/GameTypes.h"
-#include "data/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
-#include "framework/bus/Facade.h"
-#include "framework/bus/MSG.h"
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/GameManager.h"
-#include "simulation/controllers/Registration.h"
 #include "simulation/controllers/SubjectTwo.h"
 #include "simulation/facility/Equipment.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/staff/Cocah4Two.h"
 #include "simulation/student/Student.h"
-#include "stations/Registration_OfficeTable.h"
 #include "stations/cars/SubjectTwo_Car.h"
 #include "stations/cars/SubjectTwo_Road.h"
+#include "support/ChildProcess.h"
 #include "support/ContentGaps.h"
+#include "support/GameRun.h"
+#include "support/HirePanel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -55,89 +47,36 @@ fs::path CourseSave()
     return dir;
 }
 
-std::string InChild(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body();
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
-
-// The hire panel's way: the candidate stored under the equipment, then "MSG_RecruitStaff".
-bool Hire(GF::Equipment* equipment, const std::string& building, int row)
-{
-    if (!equipment || equipment->GUID.empty()) return false;
-    engine::Platform::current().prefs().setString(equipment->GUID + "CurStaff",
-                                                  GF::JsonRecord::Write(GF::StaffData(building, equipment->GUID, row)));
-    GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, equipment->GUID);
-    return equipment->Staff.get() != nullptr;
-}
-
-bool HireReceptionist()
-{
-    Registration* office = Registration::Instance.get();
-    if (!office || office->_officeTables.empty() || !office->_officeTables.front()) return false;
-    return Hire(office->_officeTables.front()->data.get(), "M1baomingchu", ReceptionistRow);
-}
+using testsupport::InChild;
 
 TEST(ClosedCourseRunTest, TheFullSchoolDrivesEveryCarOverEveryRoadWithoutAnError)
 {
     const fs::path dir = CourseSave();
-    std::istringstream out(InChild([&] {
+    std::istringstream out(InChild([&](int) {
         engine::LogCapture log;
-        engine::EngineSettings settings;
-        settings.frameStep = FrameStep;
-        settings.platform.contentRoot = DS_CONTENT_DIR;
-        settings.platform.dataFolder = dir;
-        settings.platform.prefsFile = "prefs.db";
-        settings.platform.seed = 7;
-        app::RegisterGameTypes();
-        GF::GameLauncher game(settings);
-        if (!game.RunUntilGameMain(30.f)) return std::string("not started");
-        for (int i = 0; i < 60; ++i) game.Tick();
+        auto game = testsupport::LaunchGame(DS_CONTENT_DIR, dir, 7, FrameStep);
+        if (!testsupport::RunUntilMapIn(*game, 60)) return std::string("not started");
         SubjectTwo* course = SubjectTwo::Instance.get();
         if (!course || course->cars.size() != 4) return std::string("no course");
         std::string coaches;
         for (RoadType r : {RoadType::A, RoadType::B, RoadType::C}) {
             SubjectTwo_Road* road = course->Road(r);
-            if (road) Hire(road->data.get(), "M1kemu2", RoadCoachRow);
+            if (road && road->data.get()) testsupport::Hire("M1kemu2", road->data->GUID, RoadCoachRow);
             const Cocah4Two* coach = road ? road->m_Cocah.get() : nullptr;
             coaches += coach ? std::to_string(coach->roadIndex) : "-";
         }
-        if (!HireReceptionist()) return std::string("no receptionist");
+        if (!testsupport::HireReceptionist(ReceptionistRow)) return std::string("no receptionist");
         log.clear();
 
         std::set<const SubjectTwo_Car*> carsDriven;
         std::set<int> roadsDriven;
-        engine::Engine& e = game.Engine();
-        e.time().setTimeScale(2.f);
-        const float end = e.time().time() + 900.f;
-        while (e.time().time() < end) {
-            game.Tick();
+        testsupport::PlayAtDoubleSpeed(*game, 900.f, [&] {
             for (const auto& car : course->cars)
                 if (car && car->curState != CarState::Parking) {
                     carsDriven.insert(car.get());
                     roadsDriven.insert((static_cast<int>(car->curState) - 1) / 4);
                 }
-        }
+        });
         int served = 0;
         for (const auto& ref : GameManager::Instance->Students)
             if (const Student* s = ref.get(); s && s->data.SubjectTwoSpeed > 0.f) ++served;

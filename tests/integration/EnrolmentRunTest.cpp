@@ -2,23 +2,17 @@
 // receptionist hired the way the hire panel does it. Each session runs in a child process, so
 // every start is a fresh one (no static left over) and a session can be killed like a phone
 // killing the app.
-#include "app/GameTypes.h"
 #include "data/JsonRecord.h"
 #include "data/Serialization.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
-#include "framework/bus/Facade.h"
-#include "framework/bus/MSG.h"
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/GameManager.h"
 #include "simulation/StateDigest.h"
-#include "simulation/controllers/Registration.h"
-#include "simulation/facility/Equipment.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/student/Student.h"
-#include "stations/Registration_OfficeTable.h"
 #include "support/ChildProcess.h"
+#include "support/GameRun.h"
+#include "support/HirePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +20,10 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,44 +47,18 @@ fs::path FreshSave(const std::string& name)
 class Session {
 public:
     Session(const fs::path& dir, int seed)
+        : m_game(testsupport::LaunchGame(DS_CONTENT_DIR, dir, static_cast<std::uint64_t>(seed), FrameStep))
     {
-        engine::EngineSettings settings;
-        settings.frameStep = FrameStep;
-        settings.platform.contentRoot = DS_CONTENT_DIR;
-        settings.platform.dataFolder = dir;
-        settings.platform.prefsFile = "prefs.db";
-        settings.platform.seed = static_cast<std::uint64_t>(seed);
-        app::RegisterGameTypes();
-        m_game = std::make_unique<GF::GameLauncher>(settings);
-        started = m_game->RunUntilGameMain(30.f);
-        // The map is built at the end of a frame after the chain; the saved students follow.
-        for (int i = 0; i < 60; ++i) m_game->Tick();
+        started = testsupport::RunUntilMapIn(*m_game, 60);
     }
 
-    engine::Engine& Engine() { return m_game->Engine(); }
     GameManager& Manager() { return *GameManager::Instance.get(); }
 
-    // The hire panel's way: the candidate stored under the desk, then "MSG_RecruitStaff".
-    bool HireReceptionist()
-    {
-        Registration* office = Registration::Instance.get();
-        if (!office || office->_officeTables.empty() || !office->_officeTables.front()) return false;
-        GF::Equipment* desk = office->_officeTables.front()->data.get();
-        if (!desk || desk->GUID.empty()) return false;
-        const GF::StaffData hire("M1baomingchu", desk->GUID, ReceptionistRow);
-        engine::Platform::current().prefs().setString(desk->GUID + "CurStaff", GF::JsonRecord::Write(hire));
-        GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, desk->GUID);
-        return desk->Staff.get() != nullptr;
-    }
+    bool HireReceptionist() { return testsupport::HireReceptionist(ReceptionistRow); }
 
     void PlayGameSeconds(float seconds, const std::function<void()>& eachFrame = {})
     {
-        Engine().time().setTimeScale(2.f);
-        const float end = Engine().time().time() + seconds;
-        while (Engine().time().time() < end) {
-            m_game->Tick();
-            if (eachFrame) eachFrame();
-        }
+        testsupport::PlayAtDoubleSpeed(*m_game, seconds, eachFrame);
     }
 
     bool started = false;

@@ -94,13 +94,9 @@ TEST_P(FullSchoolRunTest, EveryFacilityServesNobodyIsStuckAndTheRunRepeats)
     const std::string first = testsupport::InChild([&](int) { return PlayFullSchool(save); });
     const std::string second = testsupport::InChild([&](int) { return PlayFullSchool(again); });
 
-    std::istringstream in(first);
     std::string digest;
     int facilities = 0;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
+    testsupport::ForEachReportLine(first, [&](const std::string& kind, std::istringstream& words) {
         if (kind == "served") {
             std::string name;
             int count = 0;
@@ -113,11 +109,13 @@ TEST_P(FullSchoolRunTest, EveryFacilityServesNobodyIsStuckAndTheRunRepeats)
             words >> seconds >> state;
             EXPECT_LT(seconds, StuckSeconds) << "a student stayed " << seconds << " s in state " << state;
         } else if (kind == "error") {
-            ADD_FAILURE() << "map " << sceneId + 1 << " logged: " << line.substr(6);
+            std::string text;
+            std::getline(words, text);
+            ADD_FAILURE() << "map " << sceneId + 1 << " logged: " << text.substr(text.empty() ? 0 : 1);
         } else if (kind == "digest") {
             words >> digest;
         }
-    }
+    });
     EXPECT_GT(facilities, 0) << first;
     EXPECT_FALSE(digest.empty()) << first;
     const std::size_t at = second.find("digest ");

@@ -1,35 +1,31 @@
 // The garage on the real content of map 1: built, its chair staffed with a mechanic, and a
 // closed-course car saved broken. The game starts in a child process; the car starts broken,
 // calls for a mechanic, the mechanic walks over, repairs it in the chair's time and is paid.
-#include "app/GameTypes.h"
-#include "data/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
-#include "framework/bus/Facade.h"
-#include "framework/bus/MSG.h"
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/GameManager.h"
 #include "simulation/controllers/Carage.h"
-#include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/staff/Maintainer.h"
 #include "stations/cars/BreakInfo.h"
 #include "stations/cars/BreakableCar.h"
 #include "stations/cars/SubjectTwo_Car.h"
 #include "stations/garage/Carage_Chair.h"
+#include "support/ChildProcess.h"
 #include "support/ContentGaps.h"
+#include "support/GameRun.h"
+#include "support/HirePanel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -52,27 +48,7 @@ fs::path GarageSave()
     return dir;
 }
 
-// Runs body in a child process and returns what it wrote.
-std::string InChild(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body();
-        if (::write(fds[1], text.data(), text.size()) < 0) ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
+using testsupport::InChild;
 
 engine::GameObject* Find(const engine::Scene& scene, const std::string& guid)
 {
@@ -84,24 +60,13 @@ engine::GameObject* Find(const engine::Scene& scene, const std::string& guid)
 TEST(GarageRunTest, AMechanicRepairsACarSavedBrokenAndIsPaid)
 {
     const fs::path dir = GarageSave();
-    std::istringstream out(InChild([&] {
-        engine::EngineSettings settings;
-        settings.frameStep = 1.f / 30.f;
-        settings.platform.contentRoot = DS_CONTENT_DIR;
-        settings.platform.dataFolder = dir;
-        settings.platform.prefsFile = "prefs.db";
-        settings.platform.seed = 4;
-        app::RegisterGameTypes();
-        GF::GameLauncher game(settings);
-        if (!game.RunUntilGameMain(30.f)) return std::string("not-started");
-        for (int i = 0; i < 60; ++i) game.Tick();
+    std::istringstream out(InChild([&](int) {
+        auto game = testsupport::LaunchGame(DS_CONTENT_DIR, dir, 4);
+        if (!testsupport::RunUntilMapIn(*game, 60)) return std::string("not-started");
         engine::LogCapture log;  // from the map on
-        // The hire panel's way: the candidate stored under the chair, then "MSG_RecruitStaff".
-        const GF::StaffData hire("M1weixiuchang", "M1xiuchezuoyi0", MechanicRow);
-        engine::Platform::current().prefs().setString("M1xiuchezuoyi0CurStaff", GF::JsonRecord::Write(hire));
-        GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, std::string("M1xiuchezuoyi0"));
-        game.Tick();
-        engine::GameObject* carObject = Find(game.Engine().scene(), "M1kemu2che0");
+        testsupport::Hire("M1weixiuchang", "M1xiuchezuoyi0", MechanicRow);
+        game->Tick();
+        engine::GameObject* carObject = Find(game->Engine().scene(), "M1kemu2che0");
         if (!carObject || !Carage::Instance || !Carage_Chair::Instance) return std::string("no-garage");
         SubjectTwo_Car* course = carObject->getComponent<SubjectTwo_Car>();
         if (!course) return std::string("no-course-car");
@@ -110,12 +75,9 @@ TEST(GarageRunTest, AMechanicRepairsACarSavedBrokenAndIsPaid)
         const bool brokenAtStart = car.breakInfo.IsBreak && car.objBreakCar && car.objBreakCar->activeSelf();
         const float money = manager.Money();
         float repairTime = 0.f;
-        game.Engine().time().setTimeScale(2.f);
-        const float end = game.Engine().time().time() + 400.f;
-        while (game.Engine().time().time() < end) {
-            game.Tick();
+        testsupport::PlayAtDoubleSpeed(*game, 400.f, [&] {
             if (repairTime == 0.f && car.IsCountingDown()) repairTime = car.TotalTime;
-        }
+        });
         const auto saved = BreakInfo::Parse(engine::Platform::current().prefs().getString("M1kemu2che0Car"));
         const Maintainer* mechanic = Carage_Chair::Instance->data->Staff
                                          ? dynamic_cast<const Maintainer*>(Carage_Chair::Instance->data->Staff.get())

@@ -1,38 +1,31 @@
 // The road course of map 1 and the motorbike course of map 2 on the real content: every car
 // and bike built and staffed through the saved records the game reads at map entry, the
 // enrolment desk staffed, a few game minutes at double speed. Each session runs in a child.
-#include "app/GameTypes.h"
-#include "data/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
-#include "framework/bus/Facade.h"
-#include "framework/bus/MSG.h"
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/GameManager.h"
 #include "simulation/controllers/Moto.h"
-#include "simulation/controllers/Registration.h"
 #include "simulation/controllers/SubjectThree.h"
-#include "simulation/facility/Building.h"
-#include "simulation/facility/Equipment.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/staff/Cocah4Three.h"
 #include "simulation/staff/Staff_Moto.h"
 #include "simulation/student/Student.h"
-#include "stations/Registration_OfficeTable.h"
 #include "stations/cars/Moto_Moto.h"
 #include "stations/cars/SubjectThree_Car.h"
 #include "stations/cars/SubjectThree_Pole.h"
+#include "support/ChildProcess.h"
 #include "support/ContentGaps.h"
+#include "support/GameRun.h"
+#include "support/HirePanel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,31 +59,7 @@ fs::path SaveWith(const Facility& f, const std::string& name)
     return dir;
 }
 
-std::string InChild(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body();
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
+using testsupport::InChild;
 
 // Plays the save for `seconds` of game time at double speed with the enrolment desk staffed;
 // `served` counts a service each frame. Answers "served errors full", then the first error
@@ -98,32 +67,12 @@ std::string InChild(const std::function<std::string()>& body)
 std::string Play(const fs::path& dir, const Facility& f, float seconds, const std::function<int()>& served)
 {
     engine::LogCapture log;
-    engine::EngineSettings settings;
-    settings.frameStep = FrameStep;
-    settings.platform.contentRoot = DS_CONTENT_DIR;
-    settings.platform.dataFolder = dir;
-    settings.platform.prefsFile = "prefs.db";
-    settings.platform.seed = 7;
-    app::RegisterGameTypes();
-    GF::GameLauncher game(settings);
-    if (!game.RunUntilGameMain(30.f)) return "not started";
-    for (int i = 0; i < 60; ++i) game.Tick();
-    // Hired the hire panel's way: the candidate stored under the equipment, then "MSG_RecruitStaff".
-    const auto hire = [](const std::string& building, const std::string& guid, int row) {
-        engine::Platform::current().prefs().setString(guid + "CurStaff", GF::JsonRecord::Write(GF::StaffData(building, guid, row)));
-        GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::RecruitStaff, guid);
-    };
-    Registration* office = Registration::Instance.get();
-    if (!office || office->_officeTables.empty() || !office->_officeTables.front()) return "no office";
-    hire(office->data->GUID, office->_officeTables.front()->data->GUID, f.receptionistRow);
-    for (const std::string& guid : f.equipment) hire(f.building, guid, f.staffRow);
-    game.Engine().time().setTimeScale(2.f);
-    const float end = game.Engine().time().time() + seconds;
+    auto game = testsupport::LaunchGame(DS_CONTENT_DIR, dir, 7, FrameStep);
+    if (!testsupport::RunUntilMapIn(*game, 60)) return "not started";
+    if (!testsupport::HireReceptionist(f.receptionistRow)) return "no receptionist";
+    for (const std::string& guid : f.equipment) testsupport::Hire(f.building, guid, f.staffRow);
     int count = 0;
-    while (game.Engine().time().time() < end) {
-        game.Tick();
-        count = std::max(count, served());
-    }
+    testsupport::PlayAtDoubleSpeed(*game, seconds, [&] { count = std::max(count, served()); });
     int errors = 0;
     std::string first;
     const auto unshipped = [](const std::string& line) { return testsupport::IsContentGap(line); };
@@ -136,12 +85,27 @@ std::string Play(const fs::path& dir, const Facility& f, float seconds, const st
     return std::to_string(count) + " " + std::to_string(errors) + (full ? " full" : " not-full") + "\n" + first;
 }
 
+// Checks a report of Play: someone served, the school full, and no error logged.
+void ExpectServedAndFullWithoutError(const std::string& report, const char* nobodyServed)
+{
+    std::istringstream words(report);
+    std::string counts, firstError;
+    std::getline(words, counts);
+    std::getline(words, firstError);
+    std::vector<std::string> out;
+    std::istringstream line(counts);
+    for (std::string w; line >> w;) out.push_back(w);
+    ASSERT_EQ(out.size(), 3u) << counts;
+    EXPECT_EQ(out[2], "full") << "the school filled up meanwhile";
+    EXPECT_GE(std::stoi(out[0]), 1) << nobodyServed;
+    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << firstError;
+}
+
 TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
 {
     const Facility course{0, "M1kemu3", {"M1kemu3che0", "M1kemu3che1", "M1kemu3che2"}, {"M1kemu3lagan0"}, 3, 7};
     const fs::path dir = SaveWith(course, "road");
-    std::vector<std::string> out;
-    std::istringstream words(InChild([&] {
+    const std::string report = InChild([&](int) {
         int completed = 0;
         bool counted = false;
         std::string setup;
@@ -166,24 +130,15 @@ TEST(RoadCourseRunTest, EveryCarOfTheRoadCourseDrivesItsStudentsWithItsCoach)
             return completed;
         });
         return setup.empty() ? result : setup;
-    }));
-    std::string counts, firstError;
-    std::getline(words, counts);
-    std::getline(words, firstError);
-    std::istringstream line(counts);
-    for (std::string w; line >> w;) out.push_back(w);
-    ASSERT_EQ(out.size(), 3u) << counts;
-    EXPECT_EQ(out[2], "full") << "the school filled up meanwhile";
-    EXPECT_GE(std::stoi(out[0]), 1) << "no student came back from a road drive";
-    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << firstError;
+    });
+    ExpectServedAndFullWithoutError(report, "no student came back from a road drive");
 }
 
 TEST(RoadCourseRunTest, EveryBikeOfTheMotorbikeCourseTakesRidersWithItsInstructor)
 {
     const Facility course{1, "M2kemu2", {"M2motuoche0", "M2motuoche1", "M2motuoche2", "M2motuoche3"}, {}, 10, 13};
     const fs::path dir = SaveWith(course, "moto");
-    std::vector<std::string> out;
-    std::istringstream words(InChild([&] {
+    const std::string report = InChild([&](int) {
         std::string setup;
         const std::string result = Play(dir, course, 600.f, [&] {
             Moto* m = Moto::Instance.get();
@@ -198,16 +153,8 @@ TEST(RoadCourseRunTest, EveryBikeOfTheMotorbikeCourseTakesRidersWithItsInstructo
             return rode;
         });
         return setup.empty() ? result : setup;
-    }));
-    std::string counts, firstError;
-    std::getline(words, counts);
-    std::getline(words, firstError);
-    std::istringstream line(counts);
-    for (std::string w; line >> w;) out.push_back(w);
-    ASSERT_EQ(out.size(), 3u) << counts;
-    EXPECT_EQ(out[2], "full") << "the school filled up meanwhile";
-    EXPECT_GE(std::stoi(out[0]), 1) << "no student came back from a ride";
-    EXPECT_EQ(out[1], "0") << "errors logged, the first: " << firstError;
+    });
+    ExpectServedAndFullWithoutError(report, "no student came back from a ride");
 }
 
 }  // namespace

@@ -1,40 +1,28 @@
 // The canteen, the toilets, the shop and the infirmary on the real content: each map with every
 // facility built to its top level and every post staffed, played at time scale 2 until the
 // school is full, in a child process so every run starts fresh.
-#include "app/GameTypes.h"
-#include "data/DRStaff.h"
-#include "data/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Prefs.h"
 #include "framework/bus/ComponentEx.h"
 #include "framework/bus/INotification.h"
 #include "framework/bus/MSG.h"
 #include "framework/procedures/GameLauncher.h"
 #include "simulation/GameManager.h"
-#include "simulation/facility/Building.h"
-#include "simulation/facility/Equipment.h"
-#include "simulation/facility/Map.h"
-#include "simulation/facility/SchoolTables.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/student/Student.h"
-#include "data/DREquipment.h"
+#include "support/ChildProcess.h"
 #include "support/ContentGaps.h"
+#include "support/FullSchool.h"
+#include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,81 +51,21 @@ public:
 
 std::unique_ptr<GF::GameLauncher> Launch(const fs::path& dir, int seed)
 {
-    engine::EngineSettings settings;
-    settings.frameStep = FrameStep;
-    settings.platform.contentRoot = DS_CONTENT_DIR;
-    settings.platform.dataFolder = dir;
-    settings.platform.prefsFile = "prefs.db";
-    settings.platform.seed = static_cast<std::uint64_t>(seed);
-    app::RegisterGameTypes();
-    auto game = std::make_unique<GF::GameLauncher>(settings);
-    if (!game->RunUntilGameMain(30.f)) return nullptr;
-    for (int i = 0; i < 300 && !GF::Map::Instance.get(); ++i) game->Tick();
-    for (int i = 0; i < 60; ++i) game->Tick();
-    return GF::Map::Instance.get() ? std::move(game) : nullptr;
+    auto game = testsupport::LaunchGame(DS_CONTENT_DIR, dir, static_cast<std::uint64_t>(seed), FrameStep);
+    return testsupport::RunUntilMapIn(*game, 60) ? std::move(game) : nullptr;
 }
 
-std::string InChild(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body();
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
+using testsupport::InChild;
 
 // A save of map `scene` past the guide with every facility at its top level and every post
-// staffed; the keys come from the facilities themselves, read on a first run of the map.
+// staffed.
 fs::path FinishedSchool(int scene)
 {
     const fs::path dir = fs::temp_directory_path() / ("services-" + std::to_string(::getpid())) /
                          ("map" + std::to_string(scene + 1));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    {
-        auto prefs = engine::Prefs::open(dir / "prefs.db");
-        prefs->setInt("GUIDE", 1);
-        prefs->setInt("SceneId", scene);
-    }
-    const std::string done = InChild([&] {
-        auto game = Launch(dir, 1);
-        if (!game) return std::string("not started");
-        engine::Prefs& prefs = engine::Platform::current().prefs();
-        engine::Scene& s = game->Engine().scene();
-        for (GF::Building* b : s.findObjectsOfType<GF::Building>(true))
-            if (b->Data) prefs.setInt(b->GUID, 1);
-        const auto* staffRows = GF::SchoolTables::Table<GF::DRStaff>();
-        for (GF::Equipment* e : s.findObjectsOfType<GF::Equipment>(true)) {
-            if (!e->Data) continue;
-            prefs.setInt(e->GUID, e->LevelCount());
-            if (!e->NeedsStaff() || !e->m_Building || !staffRows) continue;
-            for (const GF::DRStaff* row : staffRows->GetAllDataRows())
-                if (row->Type() == e->Data->StaffId()) {
-                    prefs.setString(e->GUID + "CurStaff", GF::JsonRecord::Write(GF::StaffData(e->m_Building->GUID, e->GUID, row->Id())));
-                    break;
-                }
-        }
-        game.reset();
-        return std::string("ok");
-    });
-    return done == "ok" ? dir : fs::path();
+    const std::string error = InChild([&](int) { return testsupport::WriteFullSchool(DS_CONTENT_DIR, dir, scene, 60); });
+    return error.empty() ? dir : fs::path();
 }
 
 // The states a student has at the canteen, the toilets, the shop and the infirmary.
@@ -173,20 +101,18 @@ struct Outcome {
 
 Outcome Play(const fs::path& dir, int scene)
 {
-    const std::string text = InChild([&] {
+    const std::string text = InChild([&](int) {
         engine::LogCapture log;
         auto game = Launch(dir, 7);
         if (!game) return std::string("error not started");
         engine::Engine& eng = game->Engine();
         ServiceProbe& probe = eng.scene().createObject("ServiceProbe").addComponent<ServiceProbe>();
-        eng.time().setTimeScale(2.f);
         std::size_t madeIll = 0;
         // Per student: its state and since when; the longest stay in a state of these services.
         std::map<const Student*, std::pair<State, float>> since;
         float longest = 0.f;
         State longestState = State::Npc;
-        for (const float end = eng.time().time() + PlaySeconds; eng.time().time() < end;) {
-            game->Tick();
+        testsupport::PlayAtDoubleSpeed(*game, PlaySeconds, [&] {
             const float now = eng.time().time();
             for (const auto& ref : GameManager::Instance->Students) {
                 Student* s = ref.get();
@@ -204,7 +130,7 @@ Outcome Play(const fs::path& dir, int scene)
                     ++madeIll;
                 }
             }
-        }
+        });
         std::ostringstream out;
         for (const char* name : {GF::MVC::MSG::DininghallComplete, GF::MVC::MSG::ToiletWashing,
                                  GF::MVC::MSG::ShopComplete, GF::MVC::MSG::MedicalComplete})

@@ -1,16 +1,10 @@
 // The test halls and the theory classroom on the real content: each map with every facility at
 // its top level and every post staffed, as a player's finished school has it, played at double
 // speed. Each session runs in a child process, so every start is a fresh one.
-#include "app/GameTypes.h"
-#include "data/DREquipment.h"
-#include "data/DRStaff.h"
-#include "data/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Prefs.h"
 #include "framework/bus/ComponentEx.h"
 #include "framework/bus/INotification.h"
 #include "framework/bus/MSG.h"
@@ -19,28 +13,24 @@
 #include "simulation/controllers/Lilun.h"
 #include "simulation/controllers/SubjectFour.h"
 #include "simulation/controllers/SubjectOne.h"
-#include "simulation/facility/Building.h"
-#include "simulation/facility/Equipment.h"
-#include "simulation/facility/Map.h"
-#include "simulation/facility/SchoolTables.h"
-#include "simulation/facility/StaffData.h"
 #include "simulation/staff/PacingCoach.h"
 #include "simulation/staff/Receptionist.h"
 #include "simulation/student/Student.h"
 #include "stations/theory/Lilun_Platform.h"
 #include "stations/theory/SubjectFour_Platform.h"
 #include "stations/theory/SubjectOne_Platform.h"
+#include "support/ChildProcess.h"
 #include "support/ContentGaps.h"
+#include "support/FullSchool.h"
+#include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,79 +56,19 @@ public:
 
 std::unique_ptr<GF::GameLauncher> Launch(const fs::path& dir, int seed)
 {
-    engine::EngineSettings settings;
-    settings.frameStep = FrameStep;
-    settings.platform.contentRoot = DS_CONTENT_DIR;
-    settings.platform.dataFolder = dir;
-    settings.platform.prefsFile = "prefs.db";
-    settings.platform.seed = static_cast<std::uint64_t>(seed);
-    app::RegisterGameTypes();
-    auto game = std::make_unique<GF::GameLauncher>(settings);
-    if (!game->RunUntilGameMain(30.f)) return nullptr;
-    for (int i = 0; i < 60; ++i) game->Tick();
-    return game;
+    auto game = testsupport::LaunchGame(DS_CONTENT_DIR, dir, static_cast<std::uint64_t>(seed), FrameStep);
+    return testsupport::RunUntilMapIn(*game, 60) ? std::move(game) : nullptr;
 }
 
-// Runs `body` in a child and returns what it wrote.
-std::string InChild(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const std::string text = body();
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
+using testsupport::InChild;
 
 // A save on map `sceneIndex` past the guide with every building and equipment at its top level
-// and a hire on every post: the keys come from the map itself, read on a first run.
+// and a hire on every post.
 fs::path FinishedSchool(int sceneIndex)
 {
     const fs::path dir = fs::temp_directory_path() / ("theory-" + std::to_string(::getpid())) / std::to_string(sceneIndex);
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    {
-        auto prefs = engine::Prefs::open(dir / "prefs.db");
-        prefs->setInt("GUIDE", 1);
-        prefs->setInt("SceneId", sceneIndex);
-    }
-    const std::string done = InChild([&] {
-        auto game = Launch(dir, 1);
-        if (!game || !GF::Map::Instance.get()) return std::string("map not entered");
-        engine::Prefs& prefs = engine::Platform::current().prefs();
-        engine::Scene& scene = game->Engine().scene();
-        for (GF::Building* b : scene.findObjectsOfType<GF::Building>(true))
-            if (b->Data) prefs.setInt(b->GUID, 1);
-        const auto* staffRows = GF::SchoolTables::Table<GF::DRStaff>();
-        for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true)) {
-            if (!e->Data) continue;
-            prefs.setInt(e->GUID, e->LevelCount());
-            if (!e->NeedsStaff() || !e->m_Building || !staffRows) continue;
-            for (const GF::DRStaff* row : staffRows->GetAllDataRows()) {
-                if (row->Type() != e->Data->StaffId()) continue;
-                prefs.setString(e->GUID + "CurStaff", GF::JsonRecord::Write(GF::StaffData(e->m_Building->GUID, e->GUID, row->Id())));
-                break;
-            }
-        }
-        return std::string("ok");
-    });
-    EXPECT_EQ(done, "ok");
+    EXPECT_EQ(InChild([&](int) { return testsupport::WriteFullSchool(DS_CONTENT_DIR, dir, sceneIndex, 60); }), "");
     return dir;
 }
 
@@ -157,7 +87,7 @@ struct Served {
 Served Play(int sceneIndex, float seconds)
 {
     const fs::path dir = FinishedSchool(sceneIndex);
-    const std::string text = InChild([&] {
+    const std::string text = InChild([&](int) {
         engine::LogCapture log;
         auto game = Launch(dir, 7);
         if (!game) return std::string("setup not-started");
@@ -176,17 +106,14 @@ Served Play(int sceneIndex, float seconds)
         bool paced = false;
         std::vector<engine::Ref<PacingCoach>> coaches;
         for (PacingCoach* coach : eng.scene().findObjectsOfType<PacingCoach>(false)) coaches.emplace_back(coach);
-        eng.time().setTimeScale(2.f);
-        const float end = eng.time().time() + seconds;
-        while (eng.time().time() < end) {
-            game->Tick();
+        testsupport::PlayAtDoubleSpeed(*game, seconds, [&] {
             if (GameManager* manager = GameManager::Instance.get())
                 for (const auto& ref : manager->Students)
                     if (const Student* s = ref.get(); s && s->data.hasLilun) taughtInClass.insert(s);
             for (const auto& ref : coaches)
                 if (const PacingCoach* coach = ref.get())
                     paced = paced || (coach->isWork && (coach->transform().position() - coach->bornPos).length() > 2.f);
-        }
+        });
         out << "served MSG_SubjectOneComplete " << reports.taught[GF::MVC::MSG::SubjectOneComplete].size() << "\n";
         out << "served MSG_SubjectFourComplete " << reports.taught[GF::MVC::MSG::SubjectFourComplete].size() << "\n";
         out << "served Lilun " << taughtInClass.size() << "\n";
@@ -210,11 +137,7 @@ Served Play(int sceneIndex, float seconds)
     });
     Served served;
     served.text = text;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
+    testsupport::ForEachReportLine(text, [&](const std::string& kind, std::istringstream& words) {
         if (kind == "served") {
             std::string name;
             std::size_t n = 0;
@@ -228,7 +151,7 @@ Served Play(int sceneIndex, float seconds)
             std::getline(words, rest);
             served.setUp += rest;
         }
-    }
+    });
     if (served.counts.empty()) served.setUp += " (no run: " + text + ")";
     return served;
 }

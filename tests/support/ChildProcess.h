@@ -3,6 +3,7 @@
 // Runs part of a test in a forked child, so each game session starts with no static left
 // over and a session can be killed part-way like a phone killing the app.
 #include <functional>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,20 @@ inline std::string InChild(const std::function<std::string(int out)>& body,
     int status = 0;
     ::waitpid(child, &status, 0);
     return text;
+}
+
+// Reads what a child wrote, a line at a time: `line` gets the line's first word and a stream
+// on the rest of it.
+inline void ForEachReportLine(const std::string& report,
+                              const std::function<void(const std::string& kind, std::istringstream& rest)>& line)
+{
+    std::istringstream in(report);
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream words(text);
+        std::string kind;
+        words >> kind;
+        line(kind, words);
+    }
 }
 
 }  // namespace testsupport
