@@ -130,11 +130,22 @@ private:
     std::unique_ptr<GameObject> detach(GameObject& object);
     template <class Fn>
     void forEachRunning(Fn&& fn);
+    // Runs one per-frame hook over the behaviours that may have one of their own.
+    template <class Fn>
+    void runFrameHook(int hook, Fn&& fn);
+    void dropFrameHooks(Behaviour& b);
 
     ChildList m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null where one was removed
     std::size_t m_liveBehaviours = 0;
     std::size_t m_removedBehaviours = 0;
+    // Per frame hook, in creation order: behaviours not yet seen to leave it empty (null where
+    // one was dropped), and how many were dropped since the list was last closed up.
+    struct HookList {
+        std::vector<Behaviour*> items;
+        std::size_t holes = 0;
+    };
+    HookList m_frameHooks[3];
     std::vector<Ref<Behaviour>> m_pendingStart;
     int m_batchDepth = 0;
     std::vector<Ref<Behaviour>> m_batchWake;

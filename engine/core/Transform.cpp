@@ -13,60 +13,89 @@ Transform* Transform::parent() const
 void Transform::setLocalRotation(Quaternion q)
 {
     m_localRotation = q;
-    m_localEuler = q.eulerAngles();
+    m_eulerStale = true;
+    invalidate();
+}
+
+Vector3 Transform::localEulerAngles() const
+{
+    if (m_eulerStale) {
+        m_localEuler = m_localRotation.eulerAngles();
+        m_eulerStale = false;
+    }
+    return m_localEuler;
 }
 
 void Transform::setLocalEulerAngles(Vector3 degrees)
 {
     m_localEuler = degrees;
+    m_eulerStale = false;
     m_localRotation = Quaternion::euler(degrees);
+    invalidate();
 }
 
-Vector3 Transform::position() const
+void Transform::invalidate()
 {
-    const Transform* p = parent();
-    return p ? p->transformPoint(m_localPosition) : m_localPosition;
+    // A stale transform has only stale descendants: nothing below it was read since.
+    if (!(m_state & kWorldValid)) return;
+    m_state = 0;
+    ++m_changes;
+    for (std::size_t i = 0, n = m_owner->childCount(); i < n; ++i)
+        if (GameObject* c = m_owner->child(i)) c->transform().invalidate();
 }
+
+void Transform::computeWorld() const
+{
+    Affine local;
+    local.c0 = m_localRotation * Vector3{m_localScale.x, 0.f, 0.f};
+    local.c1 = m_localRotation * Vector3{0.f, m_localScale.y, 0.f};
+    local.c2 = m_localRotation * Vector3{0.f, 0.f, m_localScale.z};
+    local.t = m_localPosition;
+    if (const Transform* p = parent()) {
+        const World& above = p->world();
+        m_world.toWorld = above.toWorld.then(local);
+        m_world.rotation = above.rotation * m_localRotation;
+        m_world.scale = Vector3::scale(above.scale, m_localScale);
+    } else {
+        m_world.toWorld = local;
+        m_world.rotation = m_localRotation;
+        m_world.scale = m_localScale;
+    }
+    m_world.position = m_world.toWorld.t;
+    m_state = kWorldValid;
+}
+
+const Transform::Affine& Transform::toLocal() const
+{
+    world();
+    if (m_state & kInverseValid) return m_toLocal;
+    // The inverse of scale-rotate-translate, with a zero scale giving 0 on its axis.
+    auto safeInv = [](float s) { return s != 0.f ? 1.f / s : 0.f; };
+    const Vector3 inv{safeInv(m_localScale.x), safeInv(m_localScale.y), safeInv(m_localScale.z)};
+    const Quaternion back = m_localRotation.inverse();
+    Affine local;
+    local.c0 = Vector3::scale(inv, back * Vector3::right());
+    local.c1 = Vector3::scale(inv, back * Vector3::up());
+    local.c2 = Vector3::scale(inv, back * Vector3::forward());
+    local.t = -local.applyLinear(m_localPosition);
+    const Transform* p = parent();
+    m_toLocal = p ? local.then(p->toLocal()) : local;
+    m_state |= kInverseValid;
+    return m_toLocal;
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 world) const { return toLocal().apply(world); }
 
 void Transform::setPosition(Vector3 world)
 {
     const Transform* p = parent();
-    m_localPosition = p ? p->inverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const
-{
-    const Transform* p = parent();
-    return p ? p->rotation() * m_localRotation : m_localRotation;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quaternion world)
 {
     const Transform* p = parent();
     setLocalRotation(p ? p->rotation().inverse() * world : world);
-}
-
-Vector3 Transform::lossyScale() const
-{
-    const Transform* p = parent();
-    return p ? Vector3::scale(p->lossyScale(), m_localScale) : m_localScale;
-}
-
-Vector3 Transform::transformPoint(Vector3 local) const
-{
-    const Vector3 inParent = m_localPosition + m_localRotation * Vector3::scale(m_localScale, local);
-    const Transform* p = parent();
-    return p ? p->transformPoint(inParent) : inParent;
-}
-
-Vector3 Transform::inverseTransformPoint(Vector3 world) const
-{
-    const Transform* p = parent();
-    const Vector3 inParent = p ? p->inverseTransformPoint(world) : world;
-    const Vector3 unrotated = m_localRotation.inverse() * (inParent - m_localPosition);
-    auto safeDiv = [](float v, float s) { return s != 0.f ? v / s : 0.f; };
-    return {safeDiv(unrotated.x, m_localScale.x), safeDiv(unrotated.y, m_localScale.y),
-            safeDiv(unrotated.z, m_localScale.z)};
 }
 
 void Transform::lookAt(Vector3 worldTarget, Vector3 up)
