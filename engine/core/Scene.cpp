@@ -80,7 +80,7 @@ void Scene::attachBehaviour(GameObject& object, Behaviour& b)
     m_behaviours.push_back(&b);
     for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
         b.m_hookIndex[h] = m_frameHooks[h].items.size();
-        m_frameHooks[h].items.push_back(&b);
+        m_frameHooks[h].items.push_back({&b, false});
     }
     ++m_liveBehaviours;
     if (m_batchDepth > 0) {
@@ -121,6 +121,7 @@ void Scene::enable(Behaviour& b)
         !b.gameObject().m_activeInHierarchy)
         return;
     b.m_enableCalled = true;
+    mirrorRunning(b);
     if (!b.m_started) m_pendingStart.emplace_back(&b);
     DS_GUARDED(b, "onEnable", b.onEnable());
 }
@@ -129,6 +130,7 @@ void Scene::disable(Behaviour& b, bool objectDeactivated)
 {
     if (!b.m_enableCalled) return;
     b.m_enableCalled = false;
+    mirrorRunning(b);
     DS_GUARDED(b, "onDisable", b.onDisable());
     if (objectDeactivated && m_listener) m_listener->behaviourDeactivated(b);
 }
@@ -366,10 +368,20 @@ void Scene::dropFrameHooks(Behaviour& b)
     for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
         HookList& list = m_frameHooks[h];
         const std::size_t i = b.m_hookIndex[h];
-        if (i < list.items.size() && list.items[i] == &b) {
-            list.items[i] = nullptr;
+        if (i < list.items.size() && list.items[i].behaviour == &b) {
+            list.items[i] = {nullptr, false};
             ++list.holes;
         }
+    }
+}
+
+void Scene::mirrorRunning(Behaviour& b)
+{
+    const bool running = b.m_enableCalled && b.m_started;
+    for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+        HookList& list = m_frameHooks[h];
+        const std::size_t i = b.m_hookIndex[h];
+        if (i < list.items.size() && list.items[i].behaviour == &b) list.items[i].running = running;
     }
 }
 
@@ -381,21 +393,21 @@ void Scene::runFrameHook(int hook, Fn&& fn)
     // Behaviours added during the pass wait for the next frame (they need their start first).
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list.items[i];
-        if (!b || !b->m_enableCalled || !b->m_started) continue;
+        if (!list.items[i].running) continue;
+        Behaviour* b = list.items[i].behaviour;
         fn(*b);
         // Still there (not destroyed by its own hook) and found to have no hook of its own.
-        if (list.items[i] == b && (b->m_unusedHooks & bit)) {
-            list.items[i] = nullptr;
+        if (list.items[i].behaviour == b && (b->m_unusedHooks & bit)) {
+            list.items[i] = {nullptr, false};
             ++list.holes;
         }
     }
     if (list.holes > 64 && list.holes * 4 > list.items.size()) {
         std::size_t w = 0;
-        for (Behaviour* b : list.items) {
-            if (!b) continue;
-            b->m_hookIndex[hook] = w;
-            list.items[w++] = b;
+        for (const HookEntry& e : list.items) {
+            if (!e.behaviour) continue;
+            e.behaviour->m_hookIndex[hook] = w;
+            list.items[w++] = e;
         }
         list.items.resize(w);
         list.holes = 0;
@@ -411,6 +423,7 @@ void Scene::runStarts()
             Behaviour* b = ref.get();
             if (!b || b->m_started || !b->m_enableCalled) continue;
             b->m_started = true;
+            mirrorRunning(*b);
             DS_GUARDED(*b, "start", b->start());
         }
     }

@@ -134,15 +134,22 @@ private:
     template <class Fn>
     void runFrameHook(int hook, Fn&& fn);
     void dropFrameHooks(Behaviour& b);
+    void mirrorRunning(Behaviour& b);
 
     ChildList m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null where one was removed
     std::size_t m_liveBehaviours = 0;
     std::size_t m_removedBehaviours = 0;
     // Per frame hook, in creation order: behaviours not yet seen to leave it empty (null where
-    // one was dropped), and how many were dropped since the list was last closed up.
+    // one was dropped), and how many were dropped since the list was last closed up. Whether
+    // each one runs (enabled, active, started) is mirrored here, so a pass over a map full of
+    // inactive objects reads only the list.
+    struct HookEntry {
+        Behaviour* behaviour;
+        bool running;
+    };
     struct HookList {
-        std::vector<Behaviour*> items;
+        std::vector<HookEntry> items;
         std::size_t holes = 0;
     };
     HookList m_frameHooks[3];
