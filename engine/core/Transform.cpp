@@ -44,12 +44,28 @@ void Transform::invalidate()
         if (GameObject* c = m_owner->child(i)) c->transform().invalidate();
 }
 
+namespace {
+
+// The rotation's matrix columns: where it turns the x, y and z axes.
+void axesOf(Quaternion q, Vector3& x, Vector3& y, Vector3& z)
+{
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    x = {1.f - 2.f * (yy + zz), 2.f * (xy + wz), 2.f * (xz - wy)};
+    y = {2.f * (xy - wz), 1.f - 2.f * (xx + zz), 2.f * (yz + wx)};
+    z = {2.f * (xz + wy), 2.f * (yz - wx), 1.f - 2.f * (xx + yy)};
+}
+
+}  // namespace
+
 void Transform::computeWorld() const
 {
     Affine local;
-    local.c0 = m_localRotation * Vector3{m_localScale.x, 0.f, 0.f};
-    local.c1 = m_localRotation * Vector3{0.f, m_localScale.y, 0.f};
-    local.c2 = m_localRotation * Vector3{0.f, 0.f, m_localScale.z};
+    axesOf(m_localRotation, local.c0, local.c1, local.c2);
+    local.c0 *= m_localScale.x;
+    local.c1 *= m_localScale.y;
+    local.c2 *= m_localScale.z;
     local.t = m_localPosition;
     if (const Transform* p = parent()) {
         const World& above = p->world();
@@ -72,11 +88,13 @@ const Transform::Affine& Transform::toLocal() const
     // The inverse of scale-rotate-translate, with a zero scale giving 0 on its axis.
     auto safeInv = [](float s) { return s != 0.f ? 1.f / s : 0.f; };
     const Vector3 inv{safeInv(m_localScale.x), safeInv(m_localScale.y), safeInv(m_localScale.z)};
-    const Quaternion back = m_localRotation.inverse();
+    // The inverse turn's matrix is the turn's transposed.
+    Vector3 ax, ay, az;
+    axesOf(m_localRotation, ax, ay, az);
     Affine local;
-    local.c0 = Vector3::scale(inv, back * Vector3::right());
-    local.c1 = Vector3::scale(inv, back * Vector3::up());
-    local.c2 = Vector3::scale(inv, back * Vector3::forward());
+    local.c0 = Vector3::scale(inv, {ax.x, ay.x, az.x});
+    local.c1 = Vector3::scale(inv, {ax.y, ay.y, az.y});
+    local.c2 = Vector3::scale(inv, {ax.z, ay.z, az.z});
     local.t = -local.applyLinear(m_localPosition);
     const Transform* p = parent();
     m_toLocal = p ? local.then(p->toLocal()) : local;
