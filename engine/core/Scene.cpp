@@ -80,7 +80,8 @@ void Scene::attachBehaviour(GameObject& object, Behaviour& b)
     m_behaviours.push_back(&b);
     for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
         b.m_hookIndex[h] = m_frameHooks[h].items.size();
-        m_frameHooks[h].items.push_back({&b, false});
+        m_frameHooks[h].items.push_back(&b);
+        m_frameHooks[h].running.push_back(0);
     }
     ++m_liveBehaviours;
     if (m_batchDepth > 0) {
@@ -368,8 +369,9 @@ void Scene::dropFrameHooks(Behaviour& b)
     for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
         HookList& list = m_frameHooks[h];
         const std::size_t i = b.m_hookIndex[h];
-        if (i < list.items.size() && list.items[i].behaviour == &b) {
-            list.items[i] = {nullptr, false};
+        if (i < list.items.size() && list.items[i] == &b) {
+            list.items[i] = nullptr;
+            list.running[i] = 0;
             ++list.holes;
         }
     }
@@ -381,7 +383,7 @@ void Scene::mirrorRunning(Behaviour& b)
     for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
         HookList& list = m_frameHooks[h];
         const std::size_t i = b.m_hookIndex[h];
-        if (i < list.items.size() && list.items[i].behaviour == &b) list.items[i].running = running;
+        if (i < list.items.size() && list.items[i] == &b) list.running[i] = running ? 1 : 0;
     }
 }
 
@@ -393,23 +395,27 @@ void Scene::runFrameHook(int hook, Fn&& fn)
     // Behaviours added during the pass wait for the next frame (they need their start first).
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!list.items[i].running) continue;
-        Behaviour* b = list.items[i].behaviour;
+        if (!list.running[i]) continue;
+        Behaviour* b = list.items[i];
         fn(*b);
         // Still there (not destroyed by its own hook) and found to have no hook of its own.
-        if (list.items[i].behaviour == b && (b->m_unusedHooks & bit)) {
-            list.items[i] = {nullptr, false};
+        if (list.items[i] == b && (b->m_unusedHooks & bit)) {
+            list.items[i] = nullptr;
+            list.running[i] = 0;
             ++list.holes;
         }
     }
     if (list.holes > 64 && list.holes * 4 > list.items.size()) {
         std::size_t w = 0;
-        for (const HookEntry& e : list.items) {
-            if (!e.behaviour) continue;
-            e.behaviour->m_hookIndex[hook] = w;
-            list.items[w++] = e;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            Behaviour* b = list.items[i];
+            if (!b) continue;
+            b->m_hookIndex[hook] = w;
+            list.running[w] = list.running[i];
+            list.items[w++] = b;
         }
         list.items.resize(w);
+        list.running.resize(w);
         list.holes = 0;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -144,12 +145,9 @@ private:
     // one was dropped), and how many were dropped since the list was last closed up. Whether
     // each one runs (enabled, active, started) is mirrored here, so a pass over a map full of
     // inactive objects reads only the list.
-    struct HookEntry {
-        Behaviour* behaviour;
-        bool running;
-    };
     struct HookList {
-        std::vector<HookEntry> items;
+        std::vector<Behaviour*> items;
+        std::vector<uint8_t> running;  // one per item, apart: a pass reads a byte per object
         std::size_t holes = 0;
     };
     HookList m_frameHooks[3];
