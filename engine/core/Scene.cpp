@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 namespace engine {
@@ -395,7 +396,14 @@ void Scene::runFrameHook(int hook, Fn&& fn)
     // Behaviours added during the pass wait for the next frame (they need their start first).
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!list.running[i]) continue;
+        // Most of a map does not run: skip eight quiet entries at a time.
+        while (i + 8 <= n) {
+            uint64_t eight;
+            std::memcpy(&eight, list.running.data() + i, sizeof eight);
+            if (eight != 0) break;
+            i += 8;
+        }
+        if (i >= n || !list.running[i]) continue;
         Behaviour* b = list.items[i];
         fn(*b);
         // Still there (not destroyed by its own hook) and found to have no hook of its own.
