@@ -1,6 +1,7 @@
 // The full school of map 1 (every building and equipment at its top level) through the real
 // frame loop of the game at time scale 2, as app/main.cpp starts it.
 #include "app/GameTypes.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavGrid.h"
@@ -24,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <cstdint>
@@ -32,24 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
-
-// Every allocation of the bench binary is counted, so the school's frames can show theirs.
-// GCC takes the malloc inside this operator new for a mismatch with the free below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -207,9 +190,9 @@ void BM_SchoolFullMap1(benchmark::State& state)
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         const double c0 = ThreadCpuSeconds();
-        const uint64_t a0 = g_allocations.load();
+        const uint64_t a0 = bench::AllocationCount();
         for (int i = 0; i < frames; ++i) game->Tick();
-        allocations = g_allocations.load() - a0;
+        allocations = bench::AllocationCount() - a0;
         cpuSeconds = ThreadCpuSeconds() - c0;
         wallSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
     }

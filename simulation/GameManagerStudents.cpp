@@ -189,10 +189,11 @@ void GameManager::RegistrComplete(Student& s)
     } else {
         s.ChangeState(State::RegistrComplete);
     }
+    // The list first: a kill between the writes never leaves a count above the stored list.
+    SaveData();
     SetCurStudentCount(_curStudentCount + 1);
     SetTotalStudentCount(_totalStudentCount + 1);
     Announce(GF::MVC::MSG::UpdateTaskMsg);
-    SaveData();
 }
 
 void GameManager::Graduate(int count)

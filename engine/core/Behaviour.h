@@ -7,6 +7,7 @@
 #include "engine/time/Wait.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,9 +62,11 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The empty per-frame hooks note that the behaviour has none of its own, so the scene
+    // stops calling them (most behaviours of a map have none).
+    virtual void fixedUpdate() { m_unusedHooks |= 1u << kFixedUpdateHook; }
+    virtual void update() { m_unusedHooks |= 1u << kUpdateHook; }
+    virtual void lateUpdate() { m_unusedHooks |= 1u << kLateUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -79,8 +82,12 @@ private:
     friend class Scene;
     friend class GameObject;
 
+    enum FrameHook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+
     GameObject* m_gameObject = nullptr;
     std::size_t m_registryIndex = 0;
+    std::size_t m_hookIndex[kFrameHookCount] = {};  // where it sits in the scene's list of each hook
+    uint8_t m_unusedHooks = 0;                      // bit per FrameHook
     bool m_enabled = true;
     bool m_woken = false;
     bool m_enableCalled = false;

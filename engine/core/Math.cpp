@@ -12,7 +12,14 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
 
 Quaternion Quaternion::euler(Vector3 d)
 {
-    return angleAxis(d.y, Vector3::up()) * angleAxis(d.x, Vector3::right()) * angleAxis(d.z, Vector3::forward());
+    // Ry * Rx * Rz multiplied out: the terms that are zero for turns about the axes are left
+    // out, the rest are summed in the order the general product sums them.
+    const float hx = d.x * mathf::Deg2Rad * 0.5f, hy = d.y * mathf::Deg2Rad * 0.5f, hz = d.z * mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx);
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    const float x = cy * sx, y = sy * cx, z = -(sy * sx), w = cy * cx;  // Ry * Rx
+    return {x * cz + y * sz, y * cz - x * sz, w * sz + z * cz, w * cz - z * sz};
 }
 
 Vector3 Quaternion::eulerAngles() const

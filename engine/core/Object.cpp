@@ -5,14 +5,9 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 // Single-threaded by design: all game code runs on the main thread.
 struct SlotTable {
-    std::vector<Slot> slots;
+    std::vector<Object::Slot> slots;
     std::vector<uint32_t> freeSlots;
     std::size_t live = 0;
 };
@@ -31,11 +26,13 @@ Object::Object()
     if (t.freeSlots.empty()) {
         t.slots.push_back({});
         m_slot = static_cast<uint32_t>(t.slots.size() - 1);
+        s_slots = t.slots.data();
+        s_slotCount = static_cast<uint32_t>(t.slots.size());
     } else {
         m_slot = t.freeSlots.back();
         t.freeSlots.pop_back();
     }
-    Slot& s = t.slots[m_slot];
+    Object::Slot& s = t.slots[m_slot];
     s.object = this;
     m_generation = s.generation;
     ++t.live;
@@ -44,20 +41,12 @@ Object::Object()
 Object::~Object()
 {
     SlotTable& t = table();
-    Slot& s = t.slots[m_slot];
+    Object::Slot& s = t.slots[m_slot];
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;  // 0 is reserved for "never pointed at anything"
     t.freeSlots.push_back(m_slot);
     --t.live;
-}
-
-Object* Object::resolve(uint32_t slot, uint32_t generation)
-{
-    const SlotTable& t = table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 std::size_t Object::liveCount() { return table().live; }

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 namespace engine {
@@ -78,6 +79,11 @@ void Scene::attachBehaviour(GameObject& object, Behaviour& b)
 {
     b.m_registryIndex = m_behaviours.size();
     m_behaviours.push_back(&b);
+    for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+        b.m_hookIndex[h] = m_frameHooks[h].items.size();
+        m_frameHooks[h].items.push_back(&b);
+        m_frameHooks[h].running.push_back(0);
+    }
     ++m_liveBehaviours;
     if (m_batchDepth > 0) {
         b.m_heldByBatch = true;
@@ -117,6 +123,7 @@ void Scene::enable(Behaviour& b)
         !b.gameObject().m_activeInHierarchy)
         return;
     b.m_enableCalled = true;
+    mirrorRunning(b);
     if (!b.m_started) m_pendingStart.emplace_back(&b);
     DS_GUARDED(b, "onEnable", b.onEnable());
 }
@@ -125,6 +132,7 @@ void Scene::disable(Behaviour& b, bool objectDeactivated)
 {
     if (!b.m_enableCalled) return;
     b.m_enableCalled = false;
+    mirrorRunning(b);
     DS_GUARDED(b, "onDisable", b.onDisable());
     if (objectDeactivated && m_listener) m_listener->behaviourDeactivated(b);
 }
@@ -178,6 +186,7 @@ std::unique_ptr<GameObject> Scene::detach(GameObject& object)
 {
     std::unique_ptr<GameObject> owned = siblingsOf(object).remove(object);
     object.m_parent = nullptr;
+    object.transform().invalidate();  // its world placement came through the old parent
     return owned;
 }
 
@@ -238,6 +247,7 @@ void Scene::retireBehaviour(Behaviour& b)
     b.m_destroyed = true;
     if (b.m_woken) DS_GUARDED(b, "onDestroy", b.onDestroy());
     if (m_listener) m_listener->behaviourDestroyed(b);
+    dropFrameHooks(b);
     if (m_behaviours[b.m_registryIndex] == &b) {
         m_behaviours[b.m_registryIndex] = nullptr;
         --m_liveBehaviours;
@@ -264,6 +274,7 @@ void Scene::unregisterTree(GameObject& object)
     for (auto& b : object.m_components) {
         b->m_destroyed = true;
         if (m_listener) m_listener->behaviourDestroyed(*b);
+        dropFrameHooks(*b);
         if (m_behaviours[b->m_registryIndex] == b.get()) {
             m_behaviours[b->m_registryIndex] = nullptr;
             --m_liveBehaviours;
@@ -354,6 +365,69 @@ void Scene::forEachRunning(Fn&& fn)
     }
 }
 
+void Scene::dropFrameHooks(Behaviour& b)
+{
+    for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+        HookList& list = m_frameHooks[h];
+        const std::size_t i = b.m_hookIndex[h];
+        if (i < list.items.size() && list.items[i] == &b) {
+            list.items[i] = nullptr;
+            list.running[i] = 0;
+            ++list.holes;
+        }
+    }
+}
+
+void Scene::mirrorRunning(Behaviour& b)
+{
+    const bool running = b.m_enableCalled && b.m_started;
+    for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+        HookList& list = m_frameHooks[h];
+        const std::size_t i = b.m_hookIndex[h];
+        if (i < list.items.size() && list.items[i] == &b) list.running[i] = running ? 1 : 0;
+    }
+}
+
+template <class Fn>
+void Scene::runFrameHook(int hook, Fn&& fn)
+{
+    HookList& list = m_frameHooks[hook];
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
+    // Behaviours added during the pass wait for the next frame (they need their start first).
+    const std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Most of a map does not run: skip eight quiet entries at a time.
+        while (i + 8 <= n) {
+            uint64_t eight;
+            std::memcpy(&eight, list.running.data() + i, sizeof eight);
+            if (eight != 0) break;
+            i += 8;
+        }
+        if (i >= n || !list.running[i]) continue;
+        Behaviour* b = list.items[i];
+        fn(*b);
+        // Still there (not destroyed by its own hook) and found to have no hook of its own.
+        if (list.items[i] == b && (b->m_unusedHooks & bit)) {
+            list.items[i] = nullptr;
+            list.running[i] = 0;
+            ++list.holes;
+        }
+    }
+    if (list.holes > 64 && list.holes * 4 > list.items.size()) {
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            Behaviour* b = list.items[i];
+            if (!b) continue;
+            b->m_hookIndex[hook] = w;
+            list.running[w] = list.running[i];
+            list.items[w++] = b;
+        }
+        list.items.resize(w);
+        list.running.resize(w);
+        list.holes = 0;
+    }
+}
+
 void Scene::runStarts()
 {
     for (int guard = 0; !m_pendingStart.empty() && guard < 100; ++guard) {
@@ -363,6 +437,7 @@ void Scene::runStarts()
             Behaviour* b = ref.get();
             if (!b || b->m_started || !b->m_enableCalled) continue;
             b->m_started = true;
+            mirrorRunning(*b);
             DS_GUARDED(*b, "start", b->start());
         }
     }
@@ -370,17 +445,17 @@ void Scene::runStarts()
 
 void Scene::runFixedUpdate()
 {
-    forEachRunning([&](Behaviour& b) { DS_GUARDED(b, "fixedUpdate", b.fixedUpdate()); });
+    runFrameHook(Behaviour::kFixedUpdateHook, [&](Behaviour& b) { DS_GUARDED(b, "fixedUpdate", b.fixedUpdate()); });
 }
 
 void Scene::runUpdate()
 {
-    forEachRunning([&](Behaviour& b) { DS_GUARDED(b, "update", b.update()); });
+    runFrameHook(Behaviour::kUpdateHook, [&](Behaviour& b) { DS_GUARDED(b, "update", b.update()); });
 }
 
 void Scene::runLateUpdate()
 {
-    forEachRunning([&](Behaviour& b) { DS_GUARDED(b, "lateUpdate", b.lateUpdate()); });
+    runFrameHook(Behaviour::kLateUpdateHook, [&](Behaviour& b) { DS_GUARDED(b, "lateUpdate", b.lateUpdate()); });
 }
 
 void Scene::broadcastPause(bool paused)

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -130,11 +131,26 @@ private:
     std::unique_ptr<GameObject> detach(GameObject& object);
     template <class Fn>
     void forEachRunning(Fn&& fn);
+    // Runs one per-frame hook over the behaviours that may have one of their own.
+    template <class Fn>
+    void runFrameHook(int hook, Fn&& fn);
+    void dropFrameHooks(Behaviour& b);
+    void mirrorRunning(Behaviour& b);
 
     ChildList m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null where one was removed
     std::size_t m_liveBehaviours = 0;
     std::size_t m_removedBehaviours = 0;
+    // Per frame hook, in creation order: behaviours not yet seen to leave it empty (null where
+    // one was dropped), and how many were dropped since the list was last closed up. Whether
+    // each one runs (enabled, active, started) is mirrored here, so a pass over a map full of
+    // inactive objects reads only the list.
+    struct HookList {
+        std::vector<Behaviour*> items;
+        std::vector<uint8_t> running;  // one per item, apart: a pass reads a byte per object
+        std::size_t holes = 0;
+    };
+    HookList m_frameHooks[3];
     std::vector<Ref<Behaviour>> m_pendingStart;
     int m_batchDepth = 0;
     std::vector<Ref<Behaviour>> m_batchWake;

@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-bool same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-
 bool boundsMeet(Vector3 alo, Vector3 ahi, Vector3 blo, Vector3 bhi)
 {
     return alo.x <= bhi.x && blo.x <= ahi.x && alo.y <= bhi.y && blo.y <= ahi.y && alo.z <= bhi.z && blo.z <= ahi.z;
@@ -218,30 +215,25 @@ void PhysicsWorld::refresh(bool stepping) const
             continue;
         }
         m.live = c;
-        // The shape is a function of the transform chain alone: the same chain, the same shape.
-        // The collider's own link is kept inline, as most colliders sit on a root or one below.
+        // The shape is a function of the transform chain alone, and the transform counts every
+        // change to that chain (writes and new parents, its own or an ancestor's).
+        const uint32_t placement = m.object->transform().changeCount();
         bool relinked = !m.known;
-        bool changed = relinked || c->m_revision != m.revision;
-        if (!relinked) {
-            const Transform& own = m.object->transform();
-            changed = changed || !same(own.localPosition(), m.own.position) || !same(own.localRotation(), m.own.rotation) ||
-                      !same(own.localScale(), m.own.scale);
+        const bool changed = relinked || c->m_revision != m.revision || placement != m.placement;
+        if (changed && !relinked) {
             const GameObject* o = m.object->parent();
-            for (const Link& link : m.above) {
-                if (o != link.object) {
-                    relinked = true;
-                    break;
-                }
-                const Transform& t = o->transform();
-                if (!changed && (!same(t.localPosition(), link.position) || !same(t.localRotation(), link.rotation) ||
-                                 !same(t.localScale(), link.scale)))
-                    changed = true;
+            std::size_t i = 0;
+            while (o && i < m.above.size() && m.above[i] == o) {
                 o = o->parent();
+                ++i;
             }
-            relinked = relinked || o != nullptr;
-            changed = changed || relinked;
+            relinked = o != nullptr || i != m.above.size();
         }
         // Which body a collider belongs to changes only with its ancestors or with the bodies.
+        if (relinked) {
+            m.above.clear();
+            for (const GameObject* o = m.object->parent(); o; o = o->parent()) m.above.push_back(o);
+        }
         if (relinked || m.bodyEpoch != bodyEpoch) {
             m.body = c->attachedBody();
             m.bodyEpoch = bodyEpoch;
@@ -249,13 +241,7 @@ void PhysicsWorld::refresh(bool stepping) const
         if (changed) {
             m.known = true;
             m.revision = c->m_revision;
-            const Transform& own = m.object->transform();
-            m.own = {m.object, own.localPosition(), own.localRotation(), own.localScale()};
-            m.above.clear();
-            for (const GameObject* o = m.object->parent(); o; o = o->parent()) {
-                const Transform& t = o->transform();
-                m.above.push_back({o, t.localPosition(), t.localRotation(), t.localScale()});
-            }
+            m.placement = placement;
             m.shape = c->worldShape();
             m.lo = m.shape.boundsMin();
             m.hi = m.shape.boundsMax();

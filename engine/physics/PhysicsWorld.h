@@ -41,7 +41,8 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 // shape and trigger flag have stayed the same for kSettleSteps steps is settled: it lives in
 // a grid, and two settled colliders are never compared again, since nothing between them can
 // have changed. Any change (a write to its transform or an ancestor's, a new parent, a new
-// size, a body above it) unsettles it before the next step or query looks at it.
+// size, a body above it) unsettles it before the next step or query looks at it: the
+// transform's change count tells, so a still collider costs one comparison per step.
 class PhysicsWorld {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -84,13 +85,6 @@ public:
 private:
     enum class Kind : uint8_t { Trigger, Contact };
     enum class Hook : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
-    // One link of a collider's transform chain, as it was when its shape was taken.
-    struct Link {
-        const GameObject* object;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
     // A joined collider with what was last learnt about it; slots are reused.
     struct Member {
         // What every step reads first, together.
@@ -105,8 +99,8 @@ private:
         bool trigger = false;
         bool moving = false;
         bool settled = false;
-        Link own;                // its own object's transform
-        std::vector<Link> above;  // its ancestors', nearest first
+        uint32_t placement = 0;                // its transform's change count when the shape was taken
+        std::vector<const GameObject*> above;  // its ancestors then, nearest first
         const Body* body = nullptr;
         uint64_t bodyEpoch = 0;
         Vector3 lo, hi;

@@ -177,18 +177,25 @@ void Canvas::forceUpdateCanvases()
 
 std::vector<Canvas*> Canvas::rootCanvases(const Scene& scene)
 {
+    std::vector<Canvas*> out;
+    rootCanvases(scene, out);
+    return out;
+}
+
+void Canvas::rootCanvases(const Scene& scene, std::vector<Canvas*>& out)
+{
     auto& all = registry();
     std::erase_if(all, [](const Ref<Canvas>& r) { return !r; });
-    std::vector<Canvas*> out;
+    out.clear();
     for (const Ref<Canvas>& r : all) {
         Canvas* c = r.get();
         if (&c->gameObject().scene() == &scene && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Enable orders are unique, so the order is total and a plain sort (no buffer) does.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->m_sortingOrder != b->m_sortingOrder ? a->m_sortingOrder < b->m_sortingOrder
                                                       : a->m_enableOrder < b->m_enableOrder;
     });
-    return out;
 }
 
 void Canvas::onEnable()

@@ -53,6 +53,8 @@ public:
     static void forceUpdateCanvases();
     // Enabled root canvases of a scene, bottom first.
     static std::vector<Canvas*> rootCanvases(const Scene& scene);
+    // The same into `out` (cleared first), for callers that keep a list for every frame.
+    static void rootCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
     void fields(FieldVisitor& v) override;
 

@@ -32,9 +32,11 @@ void EventSystem::dispatch()
 {
     if (!Engine::hasCurrent()) return;
     Engine& engine = Engine::current();
-    for (Canvas* c : Canvas::rootCanvases(engine.scene())) c->updateLayout();
-    const std::vector<Input::PointerEvent> events = engine.input().pointerEvents();
-    for (const Input::PointerEvent& e : events) {
+    Canvas::rootCanvases(engine.scene(), m_canvases);
+    for (Canvas* c : m_canvases) c->updateLayout();
+    // A copy: handlers may feed input.
+    m_events.assign(engine.input().pointerEvents().begin(), engine.input().pointerEvents().end());
+    for (const Input::PointerEvent& e : m_events) {
         switch (e.kind) {
         case Input::PointerEvent::Kind::Down: pointerDown(e.pointerId, e.position); break;
         case Input::PointerEvent::Kind::Move: pointerMove(e.pointerId, e.position, e.delta); break;

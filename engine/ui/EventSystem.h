@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ClickResult.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiRaycastResult.h"
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 
 // Routes pointer input to the interface. Each frame, before the physics steps, it brings
@@ -68,6 +71,9 @@ private:
     float m_dragThreshold = kDefaultDragThreshold;
     std::map<int, PointerEventData> m_pointers;
     std::size_t m_handlerErrors = 0;
+    // Kept from frame to frame for their capacity.
+    std::vector<Canvas*> m_canvases;
+    std::vector<Input::PointerEvent> m_events;
     // Who ran click handlers last, for click()'s report.
     Ref<GameObject> m_lastClickReceiver;
     const GameObject* m_lastClickRaw = nullptr;

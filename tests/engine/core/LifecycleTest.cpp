@@ -239,4 +239,37 @@ TEST_F(LifecycleTest, EachDestroyedSiblingIsGoneBeforeTheNextOnesHooksRun)
     scene().destroyImmediate(parent);  // while `seen` still exists
 }
 
+// The scene stops calling per-frame hooks a behaviour does not have; those that have them
+// keep their creation order while quiet ones leave the lists, and one that destroys itself
+// at once from its own update neither breaks the pass nor is called again.
+TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsQuietAndDeadBehavioursLeave)
+{
+    struct Quiet : Behaviour {};
+    struct Vanisher : Behaviour {
+        void update() override
+        {
+            g_log.push_back(gameObject().name() + ":update");
+            gameObject().scene().destroyImmediate(gameObject());
+        }
+    };
+    auto updates = [&] {
+        std::vector<std::string> out;
+        for (const std::string& s : take())
+            if (s.ends_with(":update")) out.push_back(s);
+        return out;
+    };
+    for (int i = 0; i < 300; ++i) scene().createObject("q" + std::to_string(i)).addComponent<Quiet>();
+    scene().createObject("first").addComponent<Recorder>();
+    scene().createObject("vanisher").addComponent<Vanisher>();
+    scene().createObject("last").addComponent<Recorder>();
+    frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"first:update", "vanisher:update", "last:update"}));
+    frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"first:update", "last:update"}));
+    scene().createObject("newcomer").addComponent<Recorder>();
+    frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"first:update", "last:update", "newcomer:update"}));
+    EXPECT_EQ(scene().behaviourCount(), 303u);
+}
+
 }  // namespace

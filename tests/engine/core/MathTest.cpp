@@ -45,4 +45,17 @@ TEST(QuaternionBlendTest, LerpEndsAtItsInputsAndClampsTheFraction)
     EXPECT_EQ((Quaternion{0.f, 0.f, 0.f, 0.f}.normalized()), Quaternion::identity());
 }
 
+// Euler angles are turns about Z, then X, then Y; the multiplied-out form gives exactly the
+// product of the three axis turns.
+TEST(QuaternionEulerTest, EqualsTheProductOfItsAxisTurns)
+{
+    const Vector3 angles[] = {{0, 0, 0}, {90, 0, 0}, {0, 180, 0}, {45, 30, 10}, {-20, 270, 135}, {359, -1, 0.5f}};
+    for (const Vector3& a : angles) {
+        const Quaternion q = Quaternion::euler(a);
+        const Quaternion p = Quaternion::angleAxis(a.y, Vector3::up()) * Quaternion::angleAxis(a.x, Vector3::right()) *
+                             Quaternion::angleAxis(a.z, Vector3::forward());
+        EXPECT_EQ(q, p) << a.x << " " << a.y << " " << a.z;
+    }
+}
+
 }  // namespace

@@ -244,13 +244,16 @@ TEST_F(BroadPhaseTest, MovingASettledColliderIsPickedUp)
         {"a new parent", [](GameObject& prop, GameObject&, GameObject& other) { prop.setParent(&other, false); }},
         {"its size", [](GameObject& prop, GameObject&, GameObject&) { prop.getComponent<BoxCollider>()->setSize({45, 1, 1}); }},
         {"its parent's scale", [](GameObject&, GameObject& holder, GameObject&) { holder.transform().setLocalScale({45, 1, 1}); }},
+        {"its grandparent's position", [](GameObject&, GameObject& holder, GameObject&) { holder.parent()->transform().setLocalPosition({20, 0, 0}); }},
+        {"a new parent of its parent", [](GameObject&, GameObject& holder, GameObject& other) { holder.setParent(&other, false); }},
     };
     for (const Disturbance& c : cases) {
         SCOPED_TRACE(c.what);
         resetEngine();
         ledger = {};
         colliders.clear();
-        GameObject& holder = scene().createObject("holder");
+        GameObject& base = scene().createObject("base");
+        GameObject& holder = scene().createObject("holder", &base);
         GameObject& other = scene().createObject("other");
         other.transform().setPosition({20, 0, 0});
         Collider& prop = add("prop", {0, 0, 0}, false, 1.f, false, &holder);
