@@ -154,7 +154,7 @@ Json ScriptDriver::Tap(const nlohmann::json& command)
     m_frame();
     m_engine.input().releasePointer(0, screen);
     m_frame();
-    return Ok({{"x", screen.x}, {"y", screen.y}});
+    return Ok({{"x", Rounded(screen.x)}, {"y", Rounded(screen.y)}});
 }
 
 Json ScriptDriver::Advance(const nlohmann::json& command)
