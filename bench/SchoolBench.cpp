@@ -1,7 +1,10 @@
-// The full school of map 1 (every building and equipment at its top level) through the real
-// frame loop of the game at time scale 2, as app/main.cpp starts it.
+// The finished school of each map (every building built, every equipment at its top level,
+// every post staffed) through the real frame loop of the game at time scale 2, as app/main.cpp
+// starts it.
 #include "app/GameTypes.h"
 #include "bench/AllocationCounter.h"
+#include "support/FullSchool.h"
+#include "support/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavGrid.h"
@@ -45,27 +48,6 @@ fs::path ContentRoot()
     return fs::path(__FILE__).parent_path().parent_path() / "content";
 }
 
-void ResetRun()
-{
-    AssetManager::ResetForTests();
-    GF::MVC::Facade::ResetForTests();
-    GF::MVC::ComponentEx::g_MediatorCount = 0;
-    MyClient::ResetStaticsForTests();
-}
-
-std::unique_ptr<GF::GameLauncher> Launch(const fs::path& save)
-{
-    ResetRun();
-    engine::EngineSettings settings;
-    settings.platform.contentRoot = ContentRoot();
-    settings.platform.dataFolder = save;
-    settings.platform.prefsFile = "prefs.db";
-    settings.platform.analyticsFile = "analytics.jsonl";
-    settings.platform.seed = 5;
-    app::RegisterGameTypes();
-    return std::make_unique<GF::GameLauncher>(settings);
-}
-
 double ThreadCpuSeconds()
 {
     timespec t{};
@@ -83,47 +65,16 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-// A save past the guide with every facility of map 1 at its top level: the keys come from the
-// facilities themselves, read on a first run of the map.
-fs::path TopLevelSave(std::string& error)
+// The finished school of one map (sceneId 0, 1, 2), written once per run of the program.
+fs::path FullSchoolSave(int sceneId, std::string& error)
 {
-    static fs::path dir;
+    static fs::path dirs[3];
+    fs::path& dir = dirs[sceneId];
     if (!dir.empty()) return dir;
-    const fs::path at = fs::temp_directory_path() / "ds_school_bench";
+    const fs::path at = fs::temp_directory_path() / ("ds_school_bench_map" + std::to_string(sceneId + 1));
     fs::remove_all(at);
-    fs::create_directories(at);
-    engine::Prefs::open(at / "prefs.db")->setInt("GUIDE", 1);
-    {
-        auto game = Launch(at);
-        if (!game->RunUntilGameMain(60.f)) {
-            error = "the game did not start";
-            return {};
-        }
-        for (int frame = 0; frame < 300 && !GF::Map::Instance.get(); ++frame) game->Tick();
-        if (!GF::Map::Instance.get()) {
-            error = "map 1 did not come in";
-            return {};
-        }
-        engine::Prefs& prefs = engine::Platform::current().prefs();
-        engine::Scene& scene = game->Engine().scene();
-        for (GF::Building* b : scene.findObjectsOfType<GF::Building>(true))
-            if (b->Data) prefs.setInt(b->GUID, 1);
-        for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true))
-            if (e->Data) prefs.setInt(e->GUID, e->LevelCount());
-        // Every post staffed, as a player with a finished school has it: a candidate of the
-        // post's staff row stored as the hire.
-        const auto* staffRows = GF::SchoolTables::Table<GF::DRStaff>();
-        for (GF::Equipment* e : scene.findObjectsOfType<GF::Equipment>(true)) {
-            if (!e->Data || !e->NeedsStaff() || !e->m_Building || !staffRows) continue;
-            for (const GF::DRStaff* row : staffRows->GetAllDataRows()) {
-                if (row->Type() != e->Data->StaffId()) continue;
-                const GF::StaffData hire(e->m_Building->GUID, e->GUID, row->Id());
-                prefs.setString(e->GUID + "CurStaff", GF::JsonRecord::Write(hire));
-                break;
-            }
-        }
-    }
-    ResetRun();
+    error = testsupport::WriteFullSchool(ContentRoot(), at, sceneId);
+    if (!error.empty()) return {};
     dir = at;
     return dir;
 }
@@ -141,18 +92,18 @@ std::size_t PeopleInPlay()
     return manager ? manager->Students.size() + manager->Npcs.size() : 0;
 }
 
-// One repetition: start the game on the top-level save, play until the school has its people
-// (or two game minutes), then time 600 game seconds of frames.
-void BM_SchoolFullMap1(benchmark::State& state)
+// One repetition: start the game on the finished school's save, play until the school has its
+// people (or two game minutes), then time 600 game seconds of frames.
+void BM_SchoolFull(benchmark::State& state, int sceneId)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     std::string error;
-    const fs::path save = TopLevelSave(error);
+    const fs::path save = FullSchoolSave(sceneId, error);
     if (save.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto game = Launch(save);
+    auto game = testsupport::LaunchGame(ContentRoot(), save, 5);
     // Map entry: the frame that brings the map tree in (its objects and InitData) and the one
     // after, which runs Begin.
     double entryMs = -1.0;
@@ -172,7 +123,7 @@ void BM_SchoolFullMap1(benchmark::State& state)
         }
     }
     if (!game->InGameMain() || framesAfterEntry != 0) {
-        state.SkipWithError("the game did not reach map 1 on the top-level save");
+        state.SkipWithError("the game did not reach its map on the finished school's save");
         return;
     }
     engine::Engine& eng = game->Engine();
@@ -208,9 +159,11 @@ void BM_SchoolFullMap1(benchmark::State& state)
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["rss_MB"] = ResidentMegabytes();
     game.reset();
-    ResetRun();
+    testsupport::ResetGameStatics();
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
-BENCHMARK(BM_SchoolFullMap1)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SchoolFull, Map1, 0)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SchoolFull, Map2, 1)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SchoolFull, Map3, 2)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -133,12 +133,16 @@ bool ClipPlayer::addEvent(std::string_view clipName, const AnimationEvent& event
 
 void ClipPlayer::fire(ClipState& state, float from, float to, bool includeFrom)
 {
+    const auto inside = [&](const AnimationEvent& e) {
+        return includeFrom ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to);
+    };
+    // Most frames pass no event: look before copying.
+    if (std::none_of(state.clip.events.begin(), state.clip.events.end(), inside)) return;
     // Copy first: a receiver may play another clip or add events while we walk them.
     const std::vector<AnimationEvent> events = state.clip.events;
     Ref<ClipPlayer> self(this);
     for (const AnimationEvent& e : events) {
-        const bool inside = includeFrom ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to);
-        if (!inside) continue;
+        if (!inside(e)) continue;
         for (AnimationEventReceiver* r : gameObject().getComponents<AnimationEventReceiver>()) {
             if (!self) return;
             r->onAnimationEvent(e);
