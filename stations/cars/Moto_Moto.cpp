@@ -6,13 +6,14 @@
 #include "engine/time/TransformTweens.h"
 #include "engine/time/TweenManager.h"
 #include "engine/time/Wait.h"
-#include "simulation/controllers/FacilityController.h"
 #include "simulation/MapPoint.h"
+#include "simulation/controllers/FacilityController.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Staff.h"
 #include "simulation/staff/Staff_Moto.h"
 #include "simulation/student/Student.h"
 #include "stations/Emoji.h"
+#include "stations/cars/VehicleClips.h"
 
 namespace {
 
@@ -69,12 +70,7 @@ void Moto_Moto::Drive(Student& s) { startRoutine(Wait2Drive(engine::Ref<Student>
 
 void Moto_Moto::PlayAnim(const std::string& clip)
 {
-    // The last player belongs to the course, not the bike; the instructor plays his own clips.
-    for (std::size_t i = 0; i + 1 < _anim.size(); ++i) {
-        engine::ClipPlayer* player = _anim[i].get();
-        if (!player || player->gameObject().getComponentInParent<GF::Staff>()) continue;
-        player->play(clip);
-    }
+    VehicleClips::Play(_anim, clip);
 }
 
 void Moto_Moto::Seat(Student& s)

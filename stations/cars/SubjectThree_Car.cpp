@@ -20,6 +20,7 @@
 #include "simulation/student/Student.h"
 #include "stations/Emoji.h"
 #include "stations/cars/SubjectThree_Pole.h"
+#include "stations/cars/VehicleClips.h"
 
 namespace {
 
@@ -61,12 +62,7 @@ float SubjectThree_Car::DriveSpeed() const
 
 void SubjectThree_Car::PlayAnim(const std::string& clip)
 {
-    // The last player is the scenery's; the coach plays his own clips.
-    for (std::size_t i = 0; i + 1 < _anim.size(); ++i) {
-        engine::ClipPlayer* player = _anim[i].get();
-        if (!player || player->gameObject().getComponentInParent<GF::Staff>()) continue;
-        player->play(clip);
-    }
+    VehicleClips::Play(_anim, clip);
 }
 
 void SubjectThree_Car::Use(Student& s)
