@@ -18,6 +18,6 @@ protected:
     void start() override
     {
         Instance = static_cast<Self*>(this);
-        data = gameObject().getComponent<GF::Equipment>();
+        data = this->gameObject().template getComponent<GF::Equipment>();
     }
 };
