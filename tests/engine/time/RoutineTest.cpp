@@ -382,6 +382,11 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged)
 
 namespace {
 
+Routine WaitOwning(engine::Ref<GameObject> ref, std::shared_ptr<int> keep)
+{
+    co_await Wait::until([ref, keep] { return !ref || *keep > 0; });
+}
+
 // What a wait condition owns is released once, whether the wait ends, its owner goes, or the
 // engine goes with the routine still waiting.
 TEST_F(RoutineTest, WhatAConditionOwnsIsReleasedOnceHoweverTheWaitEnds)
@@ -397,9 +402,7 @@ TEST_F(RoutineTest, WhatAConditionOwnsIsReleasedOnceHoweverTheWaitEnds)
                 ++released;
                 delete p;
             });
-            h.startRoutine([](engine::Ref<GameObject> ref, std::shared_ptr<int> keep) -> Routine {
-                co_await Wait::until([ref, keep] { return !ref || *keep > 0; });
-            }(engine::Ref<GameObject>(&watched), owned));
+            h.startRoutine(WaitOwning(engine::Ref<GameObject>(&watched), owned));
             frames(2);
             if (ending == 0) scene().destroy(watched);
             if (ending == 1) scene().destroy(h.gameObject());
