@@ -6,6 +6,7 @@
 #include "minigames/bulldozer/HuaKuai.h"
 #include "minigames/bulldozer/MapManage.h"
 #include "minigames/bulldozer/PlanOne.h"
+#include "minigames/bulldozer/ShiPei.h"
 #include "minigames/bulldozer/ToolOne.h"
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
@@ -20,4 +21,5 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::HuaKuai>("TuiTu.HuaKuai");
     registry.add<TuiTu::TouchTool>("TuiTu.TouchTool");
     registry.add<TuiTu::TouchControl>("TuiTu.TouchControl");
+    registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
 }

@@ -1,4 +1,7 @@
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Prefs.h"
@@ -18,6 +21,7 @@
 #include "minigames/bulldozer/MyJson.h"
 #include "minigames/bulldozer/PlanOne.h"
 #include "minigames/bulldozer/PoolManage.h"
+#include "minigames/bulldozer/ShiPei.h"
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
 #include "tests/support/EngineTest.h"
@@ -294,6 +298,31 @@ TEST_F(BulldozerSceneTest, SwipesOfTwentyPixelsSlideAndTheReaderLeavesTheEvents)
     EXPECT_EQ(TuiTu::TouchTool::onDown.SubscriberCount(), 0);
     EXPECT_EQ(TuiTu::TouchTool::onMove.SubscriberCount(), 0);
     EXPECT_EQ(TuiTu::TouchTool::onUp.SubscriberCount(), 0);
+}
+
+TEST_F(BulldozerSceneTest, TheShippedTreeWidensItsCameraAndBuildsALevel)
+{
+    scene().destroyImmediate(*root);
+    engine::Canvas::setScreenSize({750.f, 1600.f});
+    auto tree = AssetManager::Instance().LoadAsset<engine::Template>("tuitu", "TuiTu");
+    ASSERT_TRUE(tree);
+    engine::GameObject& game = tree->instantiate(scene());
+    game.setActive(true);
+    frames(2);
+    engine::Canvas::setScreenSize(engine::Canvas::kDefaultScreen);
+    EXPECT_NEAR(game.findChild("Camera")->getComponent<engine::Camera>()->fieldOfView(),
+                (750.f / 1334.f) / (750.f / 1600.f) * 100.f, 1e-3f);
+    EXPECT_FLOAT_EQ(TuiTu::ShiPei::AdjustedView(750, 1334, 100, 1080, 1920), 100.f);
+
+    rules().openResultPanel = [this] { ++panels; };
+    rules().LoadGame(1);
+    rules().startGame();
+    auto* board = game.find("Map/House")->getComponent<TuiTu::HouseOne>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->checkDicPlan(0, static_cast<int>(rules().size.y)));
+    EXPECT_NE(car(), nullptr);
+    ASSERT_NE(car()->cubContent.get(), nullptr);
+    EXPECT_EQ(rules().MapManage.get(), game.find("Map")->getComponent<TuiTu::MapManage>());
 }
 
 }  // namespace
