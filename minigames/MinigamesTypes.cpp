@@ -10,6 +10,7 @@
 #include "minigames/bulldozer/ToolOne.h"
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
+#include "minigames/bulldozer/UIGame.h"
 
 void registerMinigamesTypes(engine::TypeRegistry& registry)
 {
@@ -22,4 +23,5 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::TouchTool>("TuiTu.TouchTool");
     registry.add<TuiTu::TouchControl>("TuiTu.TouchControl");
     registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
+    registry.add<TuiTu::UIGame>("TuiTu.UIGame");
 }

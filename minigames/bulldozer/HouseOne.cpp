@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/TransformTweens.h"
 #include "engine/time/TweenManager.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/client/MyDebug.h"
 #include "minigames/bulldozer/App.h"
 #include "minigames/bulldozer/GameMgr.h"
@@ -128,6 +129,8 @@ void HouseOne::creatorHuaKuai()
     object->transform().setLocalScale(engine::Vector3{});
     engine::TransformTweens::scaleTo(*object, 1.f, 0.4f).setEase(engine::Ease::OutBack).setClock(engine::TweenTime::Game);
     plan->changeColor(true);
+    // On the bulldozer's own source: switching the object off stops it.
+    if (AudioManager::Instance) AudioManager::Instance->Play3DSound(*object, "Map3Car1", true);
 }
 
 void HouseOne::recycleAll()

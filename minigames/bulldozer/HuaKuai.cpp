@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/TransformTweens.h"
 #include "engine/time/TweenManager.h"
+#include "framework/audio/AudioManager.h"
 #include "minigames/bulldozer/App.h"
 #include "minigames/bulldozer/GameMgr.h"
 #include "minigames/bulldozer/HouseOne.h"
@@ -60,6 +61,7 @@ void HuaKuai::huaKuaiMove(float dx, float dy, bool firstStep)
 
     if (target && target->canMove && target->dir == dir) {
         if (firstStep) {
+            if (AudioManager::Instance) AudioManager::Instance->PlaySound("Map3Rock", true);
             engine::TweenManager::current().kill(self, true);
             const engine::Vector3 squash = dx != 0.f ? engine::Vector3{1.2f, 0.8f, 1.f} : engine::Vector3{0.8f, 1.8f, 1.f};
             engine::TransformTweens::scaleTo(self, squash, 0.1f).setEase(engine::Ease::OutBack).setClock(engine::TweenTime::Game);
@@ -75,6 +77,7 @@ void HuaKuai::huaKuaiMove(float dx, float dy, bool firstStep)
             });
         return;
     }
+    if (AudioManager::Instance) AudioManager::Instance->StopSound("Map3Rock");
     engine::TransformTweens::scaleTo(self, 1.f, 0.2f).setEase(engine::Ease::OutBack).setClock(engine::TweenTime::Game);
     isMove = false;
 }
