@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/procedures/GameLauncher.h"
+#include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
 #include "ui/main/UiMainTypes.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+    engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
 }
 
 }  // namespace app
