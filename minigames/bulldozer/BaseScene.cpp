@@ -15,15 +15,11 @@
 
 namespace TuiTu {
 
-namespace {
-
-engine::Routine DelayIE(std::function<void()> action, float seconds)
+engine::Routine BaseScene::DelayIE(std::function<void()> action, float seconds)
 {
     co_await engine::Wait::seconds(seconds);
     action();
 }
-
-}  // namespace
 
 void BaseScene::SetDelayIE(std::function<void()> action, float seconds)
 {
@@ -48,13 +44,18 @@ void BaseScene::onEnable()
         if (!mgr || mgr->levelSerial() != serial) return;
         mgr->LoadGame();
         mgr->startGame();
-        if (!UIManager::Instance) return;
-        try {
-            UIManager::Instance->OpenUI(EUITYPE::UIGamming, {GF::MVC::NotificationValue(3)});
-        } catch (const std::runtime_error& e) {
-            MyDebug::LogError(e.what());
-        }
+        OpenHud();
     }, engine::TweenTime::Real);
+}
+
+void BaseScene::OpenHud()
+{
+    if (!UIManager::Instance) return;
+    try {
+        UIManager::Instance->OpenUI(EUITYPE::UIGamming, {GF::MVC::NotificationValue(3)});
+    } catch (const std::runtime_error& e) {
+        MyDebug::LogError(e.what());
+    }
 }
 
 void BaseScene::onDisable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 
@@ -13,6 +14,12 @@ public:
     void SetDelayIE(std::function<void()> action, float seconds);
 
 protected:
+    // A member coroutine: clang 14 cannot emit a free or static one under the fuzz build's
+    // sanitizers ("cannot represent a difference across sections").
+    engine::Routine DelayIE(std::function<void()> action, float seconds);
+    // The level's HUD; a panel not shipped yet is logged and the level plays on.
+    static void OpenHud();
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;
