@@ -18,6 +18,10 @@ public:
     // Seconds of real time, whatever the time scale.
     static Wait realSeconds(float seconds);
     // Goes on at once when the condition already holds; otherwise checks it once per frame.
+    // A condition that owns what it captures (a Ref, a shared pointer, a tween handle) must be
+    // awaited as a named local (`Wait w = Wait::until(...); co_await w;`): g++ 12 destroys a
+    // lambda written inside the co_await expression twice when the routine goes on. A
+    // condition that captures only pointers and plain values may be written in place.
     static Wait until(std::function<bool()> condition);
     // The end of this frame, after late update (the next frame's end when already there).
     static Wait endOfFrame();

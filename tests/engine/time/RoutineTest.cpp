@@ -382,9 +382,12 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged)
 
 namespace {
 
+// The wait is a named local: g++ 12 destroys a condition written inside the co_await
+// expression twice once the routine goes on (see Wait::until).
 Routine WaitOwning(engine::Ref<GameObject> ref, std::shared_ptr<int> keep)
 {
-    co_await Wait::until([ref, keep] { return !ref || *keep > 0; });
+    Wait owning = Wait::until([ref, keep] { return !ref || *keep > 0; });
+    co_await owning;
 }
 
 // What a wait condition owns is released once, whether the wait ends, its owner goes, or the
