@@ -170,8 +170,12 @@ void FacilityController::HandleNotification(GF::MVC::INotification& notification
         DispatchWaiting();
         return;
     }
-    const std::vector<std::string> completions = CompletionNames();
-    if (std::find(completions.begin(), completions.end(), name) == completions.end()) return;
+    // The names are fixed for a controller's life; read once, not on every notification.
+    if (!m_completionsRead) {
+        m_completions = CompletionNames();
+        m_completionsRead = true;
+    }
+    if (std::find(m_completions.begin(), m_completions.end(), name) == m_completions.end()) return;
     // The body is null when the student was destroyed on the way; the list still moves on.
     const Student* served = notification.Body().asObject<Student>();
     if (served) CountServed();

@@ -113,4 +113,6 @@ private:
     void IdleSupervisors();
 
     int m_served = 0;
+    std::vector<std::string> m_completions;
+    bool m_completionsRead = false;
 };
