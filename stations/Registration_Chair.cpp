@@ -9,8 +9,7 @@
 void Registration_Chair::start()
 {
     Station::start();
-    if (data && data->Data)
-        for (const engine::Vector3& offset : data->Data->StudentPos()) _dicStudent.Add(offset);
+    AddSeats(_dicStudent);
 }
 
 engine::Vector3 Registration_Chair::ApproachOffset(int sceneIndex)

@@ -9,6 +9,7 @@
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Staff.h"
 #include "simulation/student/Student.h"
+#include "stations/SeatMap.h"
 
 #include <memory>
 
@@ -30,6 +31,12 @@ GF::Building* Station::OwnBuilding() const
 }
 
 GF::Staff* Station::OwnStaff() const { return data ? data->Staff.get() : nullptr; }
+
+void Station::AddSeats(SeatMap& seats) const
+{
+    if (data && data->Data)
+        for (const engine::Vector3& offset : data->Data->StudentPos()) seats.Add(offset);
+}
 
 float Station::Property(int id) const { return data ? static_cast<float>(data->GetCurPropertyWithLink(id)) : 0.f; }
 

@@ -16,6 +16,7 @@ class Equipment;
 class Staff;
 }  // namespace GF
 class FacilityController;
+class SeatMap;
 class Student;
 
 // The behaviour on one piece of equipment that serves students for its facility's controller.
@@ -43,6 +44,8 @@ public:
 
     // A property of this equipment at its current level, linked equipment included.
     float Property(int id) const;
+    // The equipment's seats, in its table row's StudentPos order; none without equipment.
+    void AddSeats(SeatMap& seats) const;
     // value changed by buff `id` of every hired staff member of the building, in the order of
     // the building's equipment.
     float BuildingBuff(int id, float value, bool isAdd) const;

@@ -19,8 +19,7 @@ constexpr int GainBuff = 16;
 void DiningHall_Counter::start()
 {
     Station::start();
-    if (data && data->Data)
-        for (const engine::Vector3& offset : data->Data->StudentPos()) _dicStudent.Add(offset);
+    AddSeats(_dicStudent);
     // A counter without places never takes anybody.
     Leave(nullptr);
 }

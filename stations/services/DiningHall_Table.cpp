@@ -21,8 +21,7 @@ constexpr float FullRepletion = 100.f;
 void DiningHall_Table::start()
 {
     Station::start();
-    if (data && data->Data)
-        for (const engine::Vector3& offset : data->Data->StudentPos()) _dicStudent.Add(offset);
+    AddSeats(_dicStudent);
 }
 
 float DiningHall_Table::GetTime() const { return BuildingBuff(TimeBuff, Property(TimeProperty), false); }

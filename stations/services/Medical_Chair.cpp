@@ -9,8 +9,7 @@
 void Medical_Chair::start()
 {
     Station::start();
-    if (data && data->Data)
-        for (const engine::Vector3& offset : data->Data->StudentPos()) _dicStudent.Add(offset);
+    AddSeats(_dicStudent);
     Recount();
 }
 

@@ -11,8 +11,7 @@
 void Lilun_Chair::start()
 {
     Station::start();
-    if (data && data->Data)
-        for (const engine::Vector3& offset : data->Data->StudentPos()) _dicStudent.Add(offset);
+    AddSeats(_dicStudent);
 }
 
 bool Lilun_Chair::FindChair(Student& s)
