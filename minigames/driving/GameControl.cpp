@@ -1,0 +1,5 @@
+#include "minigames/driving/GameControl.h"
+
+void GameControl::LoadMap() {}
+
+void GameControl::StopAllAudio() {}

@@ -1,0 +1,3 @@
+#include "minigames/hub/UIMiniGame.h"
+
+void UIMiniGame::UseHp() { --hp; }
