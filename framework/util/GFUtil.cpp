@@ -40,6 +40,12 @@ engine::Tween GFUtil::Delay2Do(float delay, std::function<void()> callback)
     return engine::DelayedCall::start(delay, std::move(callback), engine::TweenTime::Real);
 }
 
+std::string GFUtil::NumberText(float value)
+{
+    if (value == 0.f) return "0";
+    return fmt::format("{}", value);
+}
+
 std::string GFUtil::FormatCurrency(float num, int digit) const
 {
     if (std::isnan(num)) return floatText(num);

@@ -31,6 +31,8 @@ public:
     // Money text: below 1000 the whole part ("999", "-1500"); otherwise thousands steps with
     // "K" or "M" and `digit` decimals ("1.5K", "12.35K", "1.23M"). Single precision throughout.
     std::string FormatCurrency(float num, int digit) const;
+    // A number as a text shows it: the shortest invariant form ("500", "1.5", "-0.25").
+    static std::string NumberText(float value);
     // floor(value * 10^digits + 0.5) / 10^digits, in single precision (2.5 -> 3, -2.5 -> -2).
     static float Round(float value, int digits);
 

@@ -1,13 +1,17 @@
 #include "ui/main/MoneyEffect.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/time/TransformTweens.h"
 #include "engine/ui/Text.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/client/MyDebug.h"
+#include "framework/ui/UIRoot.h"
 #include "framework/ui/UIManager.h"
 #include "ui/main/UIMain.h"
 
@@ -25,6 +29,19 @@ engine::GameObject* CounterOf(int type)
 }
 
 }  // namespace
+
+engine::GameObject* MoneyEffect::Burst(const char* name)
+{
+    const UIManager* ui = UIManager::Instance.get();
+    if (!ui || !ui->UIRoot) return nullptr;
+    const auto effect = AssetManager::Instance().LoadAsset<engine::Template>("other", name);
+    if (!effect) {
+        MyDebug::LogError(std::string("reward burst not found: ") + name);
+        return nullptr;
+    }
+    engine::GameObject& root = ui->UIRoot->gameObject();
+    return &effect->instantiate(root.scene(), &root);
+}
 
 void MoneyEffect::fields(engine::FieldVisitor& v)
 {

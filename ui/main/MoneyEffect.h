@@ -17,6 +17,10 @@ public:
     // 0: money, to the money counter; any other value: diamonds, to the diamond counter.
     int type = 0;
 
+    // Plays the burst "money" or "diamond" of the "other" bundle under the interface root; null
+    // when there is no root or no such template (logged).
+    static engine::GameObject* Burst(const char* name);
+
     void fields(engine::FieldVisitor& v) override;
 
 protected:
