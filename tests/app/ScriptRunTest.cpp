@@ -29,6 +29,8 @@ fs::path SchoolSave(const std::string& name, bool hired = true)
     fs::create_directories(dir);
     auto prefs = engine::Prefs::open(dir / "prefs.db");
     prefs->setInt("GUIDE", 1);
+    // Past its sign-in week: no start popup covers the main screen.
+    prefs->setInt("DailyOver", 1);
     if (!hired) return dir;
     GF::StaffData hire;
     hire.Star = 1;

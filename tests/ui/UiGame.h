@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ManualClock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "framework/assets/AssetManager.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace uitest {
@@ -36,6 +38,10 @@ public:
         bool online = true;
         std::string language = "English";
         std::map<std::string, int> stored;
+        std::map<std::string, std::string> storedText = {};
+        // The local date and time the run starts at (the system's when absent); it then
+        // stands still unless the test moves it (ManualClock).
+        std::optional<engine::DateTime> now = std::nullopt;
     };
 
     explicit UiGame(const Options& options) : m_dir(UniqueFolder())
@@ -46,6 +52,7 @@ public:
             auto prefs = engine::Prefs::open(m_dir / "prefs.db");
             if (options.guide) prefs->setInt("GUIDE", 1);
             for (const auto& [key, value] : options.stored) prefs->setInt(key, value);
+            for (const auto& [key, value] : options.storedText) prefs->setString(key, value);
         }
         engine::EngineSettings settings;
         settings.platform.contentRoot = DS_CONTENT_DIR;
@@ -55,6 +62,7 @@ public:
         settings.platform.seed = 3;
         app::RegisterGameTypes();
         m_game = std::make_unique<GF::GameLauncher>(settings);
+        if (options.now) Engine().platform().setClock(std::make_unique<engine::ManualClock>(*options.now));
         Engine().platform().device().setNetworkReachable(options.online);
     }
     ~UiGame()

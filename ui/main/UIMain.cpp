@@ -178,6 +178,7 @@ void UIMain::OnEnter()
     SetShown(btnTry.get(), tryShown);
 
     startRoutine(RunningIncome(), "RunningIncome");
+    startRoutine(StartPopups(), "StartPopups");
 }
 
 void UIMain::OnResume()

@@ -108,9 +108,11 @@ public:
 protected:
     void fixedUpdate() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     engine::Routine RunningIncome();
+    engine::Routine StartPopups();
     void RefreshGain();
     void ApplyUITop();
     void WireButtons();

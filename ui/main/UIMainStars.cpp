@@ -13,18 +13,15 @@
 #include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
 #include "framework/client/MyDebug.h"
+#include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "ui/main/StarBand.h"
 #include "ui/main/UIToast.h"
 
-#include <fmt/format.h>
 
 namespace {
 
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
-
-// Whole numbers without decimals, others in their shortest form.
-std::string General(float value) { return fmt::format("{}", value); }
 
 engine::Vector3 FlatTarget(const engine::GameObject& target)
 {
@@ -57,7 +54,7 @@ void UIMain::AddExp(int exp)
     if (band.stars == 4) prefs().setInt("UnlockMap3", 1);
     if (band.stars >= 4) Show9StarGuide();
 
-    if (txtExp) txtExp->setText("<color=#ffda10>" + General(band.cur) + "</color>/" + General(band.need));
+    if (txtExp) txtExp->setText("<color=#ffda10>" + GF::GFUtil::NumberText(band.cur) + "</color>/" + GF::GFUtil::NumberText(band.need));
     if (txtStar) txtStar->setText(std::to_string(band.stars));
     SendNotification(GF::MVC::MSG::StarUp);
 }

@@ -86,6 +86,9 @@ def ui_daily():
 def build():
     ui_offline()
     ui_daily()
-    for path, color in (("Reward/1000-1", GOLD), ("Reward/1000-2", GOLD), ("Reward/1001-1", BLUE),
-                        ("Reward/1001-2", BLUE), ("Reward/lion", "#d9a441ff"), ("Reward/xueyuan", GREEN)):
-        resource_sprite(path, [128, 128], color)
+    # The reward pictures by kind (1000 money, 1001 diamonds, 1002 anything else) and level.
+    for kind, color in ((1000, GOLD), (1001, BLUE), (1002, GREEN)):
+        for level in (1, 2, 3):
+            resource_sprite("Reward/%d-%d" % (kind, level), [128, 128], color)
+    resource_sprite("Reward/lion", [128, 128], "#d9a441ff")
+    resource_sprite("Reward/xueyuan", [128, 128], GREEN)
