@@ -6,6 +6,7 @@
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
     engine::TypeRegistry::addRegistrar(&registerStartTypes);
+    engine::TypeRegistry::addRegistrar(&registerSettingsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
 }
 

@@ -48,7 +48,7 @@ int runWindow(const app::RunOptions& options, GF::GameLauncher& game)
         std::printf("drivingschool %s: started on %s, saves in %s\n", app::GameVersion(), options.content.c_str(),
                     options.save.c_str());
         for (float played = 0.f; !options.secondsGiven || played < options.seconds; played += game.Engine().frameStep())
-            if (!window.frame()) break;
+            if (!window.frame() || game.Engine().quitRequested()) break;
     }
     // A game that never started has nothing to save.
     if (status == 0) window.close();
@@ -115,11 +115,12 @@ int run(const app::RunOptions& options)
             if (line.find_first_not_of(" \t\r") == std::string::npos || line.front() == '#') continue;
             std::printf("%s\n", driver.Answer(line).c_str());
             std::fflush(stdout);
+            if (game.Engine().quitRequested()) break;
         }
     }
     if (!options.script || options.secondsGiven) {
         const long frames = static_cast<long>(options.seconds / game.Engine().frameStep() + 0.5f);
-        for (long i = 0; i < frames; ++i) frame();
+        for (long i = 0; i < frames && !game.Engine().quitRequested(); ++i) frame();
     }
     std::printf("played %.1f s of game time\n", game.Engine().time().time());
     if (options.digest) std::printf("digest %s\n", StateDigest::Text(StateDigest::Compute()).c_str());

@@ -66,12 +66,22 @@ public:
 
     void pause(bool paused) { m_scene.broadcastPause(paused); }
     void quit() { m_scene.broadcastQuit(); }
+    // The game asks to end (a wiped save): the behaviours hear the quit now, and the runner
+    // stops at the end of the frame.
+    void requestQuit()
+    {
+        if (m_quitRequested) return;
+        m_quitRequested = true;
+        quit();
+    }
+    bool quitRequested() const { return m_quitRequested; }
 
 private:
     void behaviourDeactivated(Behaviour& b) override;
     void behaviourDestroyed(Behaviour& b) override;
 
     EngineSettings m_settings;
+    bool m_quitRequested = false;
     Engine* m_previous;
     std::unique_ptr<Platform> m_platform;
     Platform* m_previousPlatform;

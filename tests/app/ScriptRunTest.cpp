@@ -147,9 +147,8 @@ TEST(ScriptRunTest, FiveMinutesOfRunningIncomeAndAClickOnTheMainScreen)
     const float earned = run.answers[4]["money"].get<float>() - run.answers[1]["money"].get<float>();
     EXPECT_FLOAT_EQ(earned, 30.f * static_cast<float>(per30 / 3)) << label;
     EXPECT_EQ(run.answers[4]["students"], 0);
-    // The settings button opens its panel by type; until that panel ships, the game says so.
-    EXPECT_NE(run.errors.find("panel template 'UISetting' not found"), std::string::npos) << run.errors;
-    EXPECT_EQ(run.answers[6]["panels"].front()["type"], "UIMain");
+    // The settings button opens its panel over the main screen.
+    EXPECT_EQ(run.answers[6]["panels"].front()["type"], "UISetting") << run.answers[6].dump();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameTypes.h"
 #include "engine/app/ProcedureComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +16,6 @@
 #include "engine/time/Wait.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
-#include "simulation/SimulationTypes.h"
-#include "stations/StationsTypes.h"
-#include "ui/main/UiMainTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -209,10 +207,9 @@ public:
         GF::MVC::ComponentEx::g_MediatorCount = 0;
         MyClient::ResetStaticsForTests();
         GF::ProcedureChangeScene::SetMapHost(nullptr);
-        // The launch scene holds the game manager and the toasts; the map trees name the stations.
-        engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
-        engine::TypeRegistry::addRegistrar(&registerStationsTypes);
-        engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+        // The launch scene holds the game manager and the interface's own objects; the map trees
+        // name the stations.
+        app::RegisterGameTypes();
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -139,7 +139,15 @@ TEST_F(MainScreenTest, ButtonsOpenTheirPanelsByType)
         engine::LogCapture log;
         const engine::ClickResult click = events.click(std::string("UIRoot/MainRoot/UIMain/") + c.path);
         ASSERT_TRUE(click) << click.detail;
-        EXPECT_TRUE(log.contains(std::string("panel template '") + c.panel + "' not found"));
+        // Opened, or, for a panel not shipped yet, asked for by its type.
+        UIBase* opened = nullptr;
+        for (int type = 0; type < EUITYPECount; ++type)
+            if (EUITYPEName(static_cast<EUITYPE>(type)) == c.panel) opened = UIManager::Instance->GetUI(static_cast<EUITYPE>(type));
+        EXPECT_TRUE(opened || log.contains(std::string("panel template '") + c.panel + "' not found"));
+        if (opened) {
+            UIManager::Instance->CloseUI(engine::Ref<UIBase>(opened));
+            game.Tick();
+        }
     }
     // Shown only once the closed course is built on map 1.
     EXPECT_EQ(Main().btnMiniGame->transform().localScale(), engine::Vector3::zero());
