@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Log.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/client/MyDebug.h"
 #include "framework/ui/UIBase.h"
 
 #include <algorithm>
@@ -130,6 +131,18 @@ void UIManager::RefreshHandleAbleUI()
     if (current) current->OnPause();
     CurrentUI = candidate;
     if (candidate) candidate->OnResume();
+}
+
+UIBase* UIManager::TryOpenUI(EUITYPE uiType, const std::vector<GF::MVC::NotificationValue>& param)
+{
+    UIManager* ui = Instance.get();
+    if (!ui) return nullptr;
+    try {
+        return param.empty() ? &ui->OpenUI(uiType) : &ui->OpenUI(uiType, param);
+    } catch (const std::exception& e) {
+        MyDebug::LogError(std::string(EUITYPEName(uiType)) + ": " + e.what());
+        return nullptr;
+    }
 }
 
 void UIManager::CloseUI(EUITYPE uiType)

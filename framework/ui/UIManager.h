@@ -44,6 +44,10 @@ public:
     // or arrays, read back by the panel with tryGet<T>() / get<T>().
     UIBase& OpenUI(EUITYPE uiType, const std::vector<GF::MVC::NotificationValue>& param);
 
+    // For game code: opens through the current manager, if any; a panel that cannot be opened
+    // (no template yet, a broken one) is logged and play goes on. Null when nothing opened.
+    static UIBase* TryOpenUI(EUITYPE uiType, const std::vector<GF::MVC::NotificationValue>& param = {});
+
     // Closes the live panel of that type; nothing when there is none.
     void CloseUI(EUITYPE uiType);
     // Takes it off its layer and moves the focus; an active panel is then unregistered,

@@ -40,20 +40,7 @@ T BodyOr(const GF::MVC::INotification& n, T fallback)
 
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
 
-// Panels of later parts may not be there yet: the manager's error is logged, play goes on.
-void Open(EUITYPE type, const std::vector<GF::MVC::NotificationValue>& param = {})
-{
-    UIManager* ui = UIManager::Instance.get();
-    if (!ui) return;
-    try {
-        if (param.empty())
-            ui->OpenUI(type);
-        else
-            ui->OpenUI(type, param);
-    } catch (const std::exception& e) {
-        MyDebug::LogError(std::string("UIMain: ") + e.what());
-    }
-}
+void Open(EUITYPE type, const std::vector<GF::MVC::NotificationValue>& param = {}) { UIManager::TryOpenUI(type, param); }
 
 void SendEvent(EventID id)
 {
@@ -155,6 +142,10 @@ void UIMain::HandleNotification(GF::MVC::INotification& n)
         ResetTaskPos();
     } else if (name == MSG::ChangeUITop) {
         ApplyUITop();
+    } else if (name == MSG::EnableExam) {
+        StartExamCountdown();
+    } else if (name == MSG::ExamBack) {
+        OnExamBack();
     }
 }
 
@@ -179,6 +170,11 @@ void UIMain::OnEnter()
 
     startRoutine(RunningIncome(), "RunningIncome");
     startRoutine(StartPopups(), "StartPopups");
+    if (btnExam) m_examButtonRest = btnExam->transform().localPosition();
+    if (ExamAvailable()) {
+        StartExamCountdown();
+        SetShown(btnRank.get(), true);
+    }
 }
 
 void UIMain::OnResume()
@@ -239,7 +235,6 @@ void UIMain::OnRankClick() { Open(EUITYPE::UIRank); }
 void UIMain::OnShopClick(int index) { Open(EUITYPE::UIShop, {index}); }
 
 // The exam button and the task bar's lead come with the exam countdown and the task bar.
-void UIMain::OnTestClick() {}
 void UIMain::OnGetTaskClick() {}
 
 void UIMain::OnMiniGameClick()

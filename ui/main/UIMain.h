@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/time/RoutineHandle.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/ui/UIBase.h"
@@ -88,6 +89,11 @@ public:
     void OnStarClick();
     void OnTaskClick();
     void OnTestClick();
+    // The dispatch panel's submit: the 90 s exam of game time starts.
+    void Wait2GoExam();
+    // The results route of the exam button and of the dispatch panel: the countdown restarts at
+    // 300 s and the result panel opens.
+    void OpenExamResults();
     void OnGetTaskClick();
     void OnAddMoneyClick();
     void OnMiniGameClick();
@@ -113,6 +119,12 @@ protected:
 private:
     engine::Routine RunningIncome();
     engine::Routine StartPopups();
+    engine::Routine ExamCountdown(int sceneIndex);
+    engine::Routine WaitForExamGuide();
+    bool ExamAvailable() const;
+    void StartExamCountdown();
+    void OfferExam();
+    void OnExamBack();
     void RefreshGain();
     void ApplyUITop();
     void WireButtons();
@@ -125,6 +137,10 @@ private:
     void SetLabel(engine::Ref<engine::Text>& label, engine::Tween& tween, float amount);
 
     std::vector<std::pair<engine::Ref<engine::Button>, std::uint64_t>> m_wired;
+    engine::Tween m_examTween;
+    // Where the exam button rests while no exam is offered.
+    engine::Vector3 m_examButtonRest;
+    engine::RoutineHandle m_examCountdown;
     engine::Tween m_moneyTween;
     engine::Tween m_diamondTween;
     // The income label is rebuilt in the next physics step after anything it depends on

@@ -22,11 +22,6 @@ engine::Ref<UIBase> Live(EUITYPE type)
     return engine::Ref<UIBase>(ui ? ui->GetUI(type) : nullptr);
 }
 
-void OpenPanel(EUITYPE type)
-{
-    if (UIManager* ui = UIManager::Instance.get()) ui->OpenUI(type);
-}
-
 }  // namespace
 
 engine::Routine UIMain::StartPopups()
@@ -40,13 +35,13 @@ engine::Routine UIMain::StartPopups()
     engine::Wait guided = engine::Wait::until([guide] { return Gone(guide); });
     co_await guided;
     co_await engine::Wait::seconds(0.5f);
-    if (MyClient::offlineTime >= kLeastOfflineSeconds) OpenPanel(EUITYPE::UIOffline);
+    if (MyClient::offlineTime >= kLeastOfflineSeconds) UIManager::TryOpenUI(EUITYPE::UIOffline);
     const engine::Ref<UIBase> offline = Live(EUITYPE::UIOffline);
     engine::Wait paid = engine::Wait::until([offline] { return Gone(offline); });
     co_await paid;
     const std::string today = "Daily" + engine::Platform::current().clock().now().formatYMD();
     if (!prefs().hasKey(today) && prefs().getInt("DailyOver", 0) == 0) {
-        OpenPanel(EUITYPE::UIDaily);
+        UIManager::TryOpenUI(EUITYPE::UIDaily);
         prefs().setInt(today, 1);
     }
     isInit = true;
@@ -59,5 +54,5 @@ void UIMain::onApplicationPause(bool paused)
         MyClient::OfflineSecondsSince(prefs().getString("OfflineTime"), engine::Platform::current().clock().now());
     if (!away) return;
     MyClient::offlineTime = *away;
-    if (*away >= kLeastOfflineSeconds) OpenPanel(EUITYPE::UIOffline);
+    if (*away >= kLeastOfflineSeconds) UIManager::TryOpenUI(EUITYPE::UIOffline);
 }

@@ -40,7 +40,11 @@ def ui_main():
         button("btnMiniGame", rect(TOP_LEFT, (70, -550), (110, 110)), PANEL, key="410007", size=24, scale=0),
         button("btnTry", rect(TOP_LEFT, (70, -680), (110, 110)), PANEL, key="410008", size=28, scale=0),
         node("ExamHolder", rect(RIGHT, (-90, 100), (150, 190)), active=False, children=[
-            button("btnExam", rect(CENTRE, (0, 25), (140, 140)), "#e64a3aff", key="400001", size=34),
+            # Child 1 marks a running exam, child 2 results that are ready.
+            button("btnExam", rect(CENTRE, (0, 25), (140, 140)), "#e64a3aff", key="400001", size=34, children=[
+                image("objExaming", rect(TOP_RIGHT, (-14, -14), (36, 36)), GOLD, active=False),
+                image("objResult", rect(TOP_RIGHT, (-14, -14), (36, 36)), GREEN, active=False),
+            ]),
             text("txtWaitExam", rect(CENTRE, (0, -75), (150, 40)), 28, 4),
         ]),
     ]
