@@ -105,8 +105,9 @@ void UIMain::HandleNotification(GF::MVC::INotification& n)
         m_gainDirty = true;
         RefreshUIData();
     } else if (name == MSG::UpdateTaskMsg || name == MSG::BuildEquipment) {
-        // Levels and staff change the income; the task bar itself comes with its own part.
+        // Levels and staff change the income.
         m_gainDirty = true;
+        if (name == MSG::UpdateTaskMsg) RefreshTaskBar();
     } else if (name == MSG::AddExp) {
         AddExp(BodyOr(n, 0));
     } else if (name == MSG::GetMiniGameKey) {
@@ -235,7 +236,6 @@ void UIMain::OnRankClick() { Open(EUITYPE::UIRank); }
 void UIMain::OnShopClick(int index) { Open(EUITYPE::UIShop, {index}); }
 
 // The exam button and the task bar's lead come with the exam countdown and the task bar.
-void UIMain::OnGetTaskClick() {}
 
 void UIMain::OnMiniGameClick()
 {

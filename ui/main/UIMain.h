@@ -13,6 +13,12 @@
 #include <utility>
 #include <vector>
 
+namespace GF {
+class Building;
+class Equipment;
+class TaskData;
+}  // namespace GF
+
 namespace engine {
 class Button;
 class GameObject;
@@ -95,6 +101,8 @@ public:
     // 300 s and the result panel opens.
     void OpenExamResults();
     void OnGetTaskClick();
+    // Marks a task done and pays its reward.
+    void CompleteTask(GF::TaskData& task);
     void OnAddMoneyClick();
     void OnMiniGameClick();
     void OnTryClick();
@@ -125,6 +133,10 @@ private:
     void StartExamCountdown();
     void OfferExam();
     void OnExamBack();
+    void RefreshTaskBar();
+    void LeadToEquipment(const GF::TaskData& task, GF::Equipment& equipment, GF::Building& holder);
+    void LeadToStaffPost(GF::Equipment& equipment, GF::Building& holder);
+    void OpenBuildPanel(GF::Building& building);
     void RefreshGain();
     void ApplyUITop();
     void WireButtons();

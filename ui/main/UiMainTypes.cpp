@@ -5,6 +5,7 @@
 #include "ui/main/MoneyEffect.h"
 #include "ui/main/UILoading.h"
 #include "ui/main/UIMain.h"
+#include "ui/main/TaskButton.h"
 #include "ui/main/UIStar.h"
 #include "ui/main/UINetCheck.h"
 #include "ui/main/UIToast.h"
@@ -18,4 +19,5 @@ void registerUiMainTypes(engine::TypeRegistry& registry)
     registry.add<MoneyEffect>("MoneyEffect");
     registry.add<UIStar>("UIStar");
     registry.add<GetStar>("GetStar");
+    registry.add<TaskButton>("TaskButton");
 }

@@ -56,10 +56,14 @@ def ui_main():
             button("btnTask", rect(([0.875, 0.5], [0.875, 0.5]), (0, 0), (230, 140)), PANEL, key="410004"),
         ]),
     ]
-    task = node("Task", rect(BOTTOM, (0, 280), (960, 120)), [{"type": "Image", "color": DARK}, {"type": "Button"}], [
+    task = node("Task", rect(BOTTOM, (0, 280), (960, 120)), [
+        {"type": "Image", "color": DARK}, {"type": "Button"},
+        {"type": "TaskButton", "imgBg": ref("Task"), "spDoing": "task_doing", "imgAnim": ref("Task/imgAnim")}], [
+        image("imgAnim", stretch(), "#ffffff00"),
         text("txtTask", rect(LEFT, (330, 22), (620, 50)), 32, 3),
         text("txtMsg", rect(LEFT, (330, -26), (620, 40)), 26, 3, color="#c8d2ebff"),
-        text("txtTaskReward", rect(RIGHT, (-110, 0), (200, 60)), 30, 5, color=GOLD),
+        node("Reward", rect(RIGHT, (-110, 0), (200, 60)), None, [
+            text("txtTaskReward", stretch(), 30, 5, color=GOLD)]),
         image("objTaskTips", rect(TOP_RIGHT, (-10, -10), (30, 30)), "#ff3b30ff", active=False),
     ])
     icons = [
@@ -88,6 +92,7 @@ def ui_main():
         panel[w] = ref(paths[w])
     tree["behaviours"] = [panel]
     write("uiprefab", "UIMain", tree)
+    sprite("uiprefab", "task_doing", [960, 120], DARK)
 
 
 def ui_loading():

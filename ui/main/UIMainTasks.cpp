@@ -1,0 +1,270 @@
+// The main screen's task bar: the marker of a reward that is ready, and a tap that leads to the
+// map's first open task or pays it when it is done.
+#include "ui/main/UIMain.h"
+
+#include "data/DREquipment.h"
+#include "data/DataManager.h"
+#include "data/TaskData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/bus/Facade.h"
+#include "framework/bus/MSG.h"
+#include "framework/client/MyClient.h"
+#include "framework/sdk/ThinkingSDK.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/GFUtil.h"
+#include "simulation/GameManager.h"
+#include "simulation/LiveTaskWorld.h"
+#include "simulation/facility/Building.h"
+#include "simulation/facility/Equipment.h"
+#include "simulation/facility/Map.h"
+#include "ui/main/IFacilityPanel.h"
+#include "ui/main/MoneyEffect.h"
+#include "ui/main/TaskButton.h"
+
+#include <string>
+
+namespace {
+
+using GF::MVC::MSG;
+
+constexpr int kOpenTasksLooked = 2;
+constexpr float kPanelDelay = 0.5f;
+constexpr int kBuildHandTask = 19;
+
+engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
+
+enum TaskType { kBuild = 0, kEquipment = 1, kStaff = 2, kStudents = 3, kGraduates = 4, kStars = 5, kMiniGame = -1 };
+
+IFacilityPanel* FacilityPanel()
+{
+    UIManager* ui = UIManager::Instance.get();
+    return ui ? dynamic_cast<IFacilityPanel*>(ui->GetUI(EUITYPE::UIEquipmentLevelUp)) : nullptr;
+}
+
+void CloseFacilityPanel()
+{
+    if (IFacilityPanel* panel = FacilityPanel()) panel->Close({});
+}
+
+void MoveCameraTo(GF::Building& building)
+{
+    GF::MVC::Facade::getInstance()->SendNotification(MSG::MoveCamera,
+                                                     {GF::MVC::NotificationValue(&building.gameObject()), 50});
+}
+
+void Funnel(bool due)
+{
+    if (!due) return;
+    if (GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get()) sdk->SendFunnelEvent();
+}
+
+// The first time a task is seen done: its key stored, its completion reported.
+void ReportDone(const GF::TaskData& task)
+{
+    if (prefs().hasKey(task.Des1)) return;
+    prefs().setInt(task.Des1, 1);
+    GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get();
+    if (!sdk) return;
+    const std::string id = std::to_string(task.Index + 1000 * MyClient::SceneIndex + 1000);
+    sdk->SendEvent(EventID::af_task, GF::ThinkingSDK::Params{{"af_task_id", id}, {"af_task_desc", task.Des1}});
+    const GameManager* gm = GameManager::Instance.get();
+    GF::Map* map = GF::Map::Instance.get();
+    sdk->SendEvent(EventID::taskCmpPlayer,
+                   GF::ThinkingSDK::Params{{"TaskID", id},
+                                           {"current_money", GF::GFUtil::NumberText(gm ? gm->GetMoney() : 0.f)},
+                                           {"current_diamond", GF::GFUtil::NumberText(gm ? gm->GetDiamond() : 0.f)},
+                                           {"current_gains", std::to_string(map ? map->GetTotalGain(1) : 0)}});
+}
+
+}  // namespace
+
+void UIMain::RefreshTaskBar()
+{
+    if (objTaskTips) objTaskTips->setActive(false);
+    if (txtTask) {
+        txtTask->gameObject().setActive(true);
+        const MyClient* client = MyClient::Instance.get();
+        txtTask->setText(client ? client->GetLocalization("220004") : std::string());
+    }
+    if (txtMsg) txtMsg->setText("");
+    if (txtTaskReward && txtTaskReward->gameObject().parent()) txtTaskReward->gameObject().parent()->setActive(false);
+    if (Task)
+        if (TaskButton* look = Task->gameObject().getComponent<TaskButton>()) look->Doing();
+
+    const LiveTaskWorld world;
+    int looked = 0;
+    for (const GF::TaskData& task : GF::DataManager::Instance().GetAllTask()) {
+        if (task.IsComplete) continue;
+        if (looked++ == kOpenTasksLooked) break;
+        if (!task.IsCompleted(world)) continue;
+        if (objTaskTips) objTaskTips->setActive(true);
+        ReportDone(task);
+    }
+    for (const GF::BigTaskData& big : GF::DataManager::Instance().GetAllBigTask()) {
+        if (big.IsComplete) continue;
+        if (big.IsCompleted(world) && objTaskTips) objTaskTips->setActive(true);
+        break;
+    }
+}
+
+void UIMain::OnGetTaskClick()
+{
+    std::vector<GF::TaskData>& tasks = GF::DataManager::Instance().GetAllTask();
+    std::size_t k = 0;
+    while (k < tasks.size() && tasks[k].IsComplete) ++k;
+    if (k == tasks.size()) return;
+    GF::TaskData& task = tasks[k];
+    const bool funnelDue = k >= 1 && k <= 5;
+    const bool done = task.IsCompleted(LiveTaskWorld());
+    GF::Map* map = GF::Map::Instance.get();
+    GameManager* gm = GameManager::Instance.get();
+    if (!map || !gm) return;
+
+    switch (task.TaskType) {
+    case kBuild: {
+        if (done) {
+            CompleteTask(task);
+            break;
+        }
+        CloseFacilityPanel();
+        GF::Building* building = map->FindBuilding(task.Target);
+        if (!building) break;  // content naming a building this map lacks: nothing to lead to
+        if (k == kBuildHandTask) {
+            GF::GFUtil::Instance().Delay2Do(0.755f, [] {
+                UIManager* ui = UIManager::Instance.get();
+                UIBase* build = ui ? ui->GetUI(EUITYPE::UIBuild) : nullptr;
+                engine::GameObject* bg = build ? build->gameObject().find("Bg") : nullptr;
+                engine::GameObject* target = bg ? bg->find("btnBuild") : nullptr;
+                const auto hand = AssetManager::Instance().LoadAsset<engine::Template>("other", "guide");
+                if (!bg || !hand) return;
+                engine::GameObject& copy = hand->instantiate(bg->scene(), bg);
+                if (target) copy.transform().setPosition(target->transform().position());
+            });
+        }
+        OpenBuildPanel(*building);
+        break;
+    }
+    case kEquipment: {
+        Funnel(funnelDue);
+        if (done) {
+            CompleteTask(task);
+            break;
+        }
+        for (GF::Equipment* equipment : map->GetEquipments(task.Target))
+            if (equipment->Level < task.Level) {
+                if (GF::Building* holder = equipment->m_Building.get()) LeadToEquipment(task, *equipment, *holder);
+                break;
+            }
+        break;
+    }
+    case kStaff: {
+        if (done) {
+            CompleteTask(task);
+            Funnel(funnelDue);
+            break;
+        }
+        Funnel(funnelDue);
+        GF::Building* holder = map->FindBuilding(task.Eid);
+        if (!holder) break;
+        for (const engine::Ref<GF::Equipment>& equipment : holder->Equipments)
+            if (equipment && !equipment->Staff && equipment->Data && equipment->Data->StaffId() == task.Target) {
+                LeadToStaffPost(*equipment, *holder);
+                break;
+            }
+        break;
+    }
+    case kStudents:
+        CloseFacilityPanel();
+        if (done) {
+            CompleteTask(task);
+        } else if (GF::Building* desk = map->FindBuilding("M1baomingchu")) {
+            MoveCameraTo(*desk);
+        }
+        break;
+    case kGraduates:
+    case kStars:
+        CloseFacilityPanel();
+        if (done) CompleteTask(task);
+        break;
+    case kMiniGame:
+        if (done) {
+            gm->MiniGameTimes = 0;
+            CompleteTask(task);
+        } else {
+            UIManager::TryOpenUI(EUITYPE::UIMiniGame);
+            gm->IsTask = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UIMain::OpenBuildPanel(GF::Building& building)
+{
+    MoveCameraTo(building);
+    const engine::Ref<GF::Building> target(building);
+    GF::GFUtil::Instance().Delay2Do(kPanelDelay, [target] {
+        if (GF::Building* b = target.get()) UIManager::TryOpenUI(EUITYPE::UIBuild, {GF::MVC::NotificationValue(b)});
+    });
+}
+
+void UIMain::LeadToEquipment(const GF::TaskData& task, GF::Equipment& equipment, GF::Building& holder)
+{
+    if (holder.Level < 1) {
+        OpenBuildPanel(holder);
+        return;
+    }
+    const std::vector<GF::MVC::NotificationValue> param = {GF::MVC::NotificationValue(&holder),
+                                                           GF::MVC::NotificationValue(&equipment),
+                                                           GF::MVC::NotificationValue(), task};
+    IFacilityPanel* panel = FacilityPanel();
+    if (panel && panel->ShownBuilding() == &holder) {
+        panel->ChoseItem(task, equipment);
+    } else if (panel) {
+        panel->Close({});
+        GF::GFUtil::Instance().Delay2Do(kPanelDelay, [param] { UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param); });
+    } else {
+        UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param);
+    }
+}
+
+void UIMain::LeadToStaffPost(GF::Equipment& equipment, GF::Building& holder)
+{
+    if (holder.Level < 1) {
+        OpenBuildPanel(holder);
+        return;
+    }
+    const std::vector<GF::MVC::NotificationValue> param = {GF::MVC::NotificationValue(&holder),
+                                                           GF::MVC::NotificationValue(&equipment), 1};
+    IFacilityPanel* panel = FacilityPanel();
+    if (panel && panel->ShownBuilding() == &holder) {
+        panel->ChoseStaff(equipment);
+    } else if (panel) {
+        panel->Close({});
+        GF::GFUtil::Instance().Delay2Do(kPanelDelay, [param] { UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param); });
+    } else {
+        UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param);
+    }
+}
+
+void UIMain::CompleteTask(GF::TaskData& task)
+{
+    task.IsComplete = true;
+    GF::DataManager::Instance().SaveTaskData();
+    GameManager* gm = GameManager::Instance.get();
+    if (task.RewardType != 0) {
+        MoneyEffect::Burst("diamond");
+        if (gm) gm->AddDiamond(static_cast<float>(task.RewardValue), 1.f);
+    } else {
+        MoneyEffect::Burst("money");
+        if (gm) gm->AddMoney(static_cast<float>(task.RewardValue));
+    }
+    SendNotification(MSG::UpdateTaskMsg);
+}
