@@ -19,7 +19,8 @@
 namespace {
 
 // The full fixture course: goal, stone, traffic light, barrier, bobbing obstacle, pedestrian
-// and a parking spot around the car.
+// and a parking spot around the car (one that takes only forward sensors, so the circling
+// car's rays meet its targets without ever parking).
 std::filesystem::path FixtureRoot()
 {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "minigames" / "driving";
