@@ -50,6 +50,8 @@ TEST_F(DrivingCourseTest, TheStopLineCostsALifeOnlyWhileRed)
 {
     Load(902);  // starts red: 5 s red, 3 s red ending, 2 s yellow, 5 s green, 3 s ending, 2 s yellow
     engine::GameObject& light = course("Light");
+    engine::GameObject& startsGreen = course("GreenLight");
+    EXPECT_FALSE(startsGreen.activeSelf());
     EXPECT_TRUE(playing(course("Lamp/E0")));
     EXPECT_TRUE(playing(course("Light/RedGlow")));
     place(0.f, 8.f);
@@ -71,6 +73,7 @@ TEST_F(DrivingCourseTest, TheStopLineCostsALifeOnlyWhileRed)
     place(0.f, 8.f);
     place(0.f, 0.f);
     EXPECT_EQ(control->curBlood, 1) << "crossing on green costs nothing";
+    EXPECT_TRUE(startsGreen.activeSelf()) << "green 5 s, ending 3 s, yellow 2 s, then red";
     seconds(10.f);  // the next red
     EXPECT_TRUE(light.activeSelf());
     EXPECT_TRUE(playing(course("Lamp/E0")));
