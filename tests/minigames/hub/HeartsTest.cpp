@@ -28,6 +28,7 @@ TEST_F(HeartsTest, TheStockAtEachOpeningFollowsTheWallClock)
         const char* countdown;              // txtCd
         int countdownLeft;                  // 0: none runs
         std::optional<double> stampAfter;   // seconds before the opening; none: not stored
+        const char* rawStamp = nullptr;     // a stored text in place of stampAgo
     };
     const double P = kInterval;
     const Case cases[] = {
@@ -39,6 +40,7 @@ TEST_F(HeartsTest, TheStockAtEachOpeningFollowsTheWallClock)
         {"five, one and a half intervals away", 5, 1.5 * P, 6, "05:00", 300, 0.5 * P},
         {"clock set back 100 minutes", 9, -6000., 9, "110:00", 6600, -6000.},
         {"no stamp: the wait starts now", 8, std::nullopt, 8, "10:00", 600, 0.},
+        {"an unreadable stamp counts as none", 8, std::nullopt, 8, "10:00", 600, 0., "12:30 yesterday"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,6 +48,7 @@ TEST_F(HeartsTest, TheStockAtEachOpeningFollowsTheWallClock)
         Prefs().deleteKey("MGTime");
         if (c.hp) Prefs().setInt("MGHP", *c.hp);
         if (c.stampAgo) StampSecondsAgo(*c.stampAgo);
+        if (c.rawStamp) Prefs().setString("MGTime", c.rawStamp);
         const int64_t opened = Now();
         UIMiniGame& hub = OpenHub();
         EXPECT_EQ(hub.hp, c.hearts);
