@@ -54,9 +54,8 @@ void UIGoExam2::onDestroy()
 
 void UIGoExam2::Skip()
 {
-    if (!handleAble()) return;
+    if (!ClosePopup()) return;
     SendNotification(GF::MVC::MSG::ReSetMiniGame);
-    ClosePopup();
 }
 
 void UIGoExam2::Play()

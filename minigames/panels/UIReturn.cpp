@@ -18,12 +18,14 @@ void UIReturn::Btn_Continue() { CloseAtOnce(); }
 
 void UIReturn::Btn_Back()
 {
-    // Once: a second tap must not leave the level twice.
-    if (!handleAble()) return;
     const GameControl* course = GameControl::Instance.get();
-    if (GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get())
-        sdk->SendEvent(EventID::minigamek2_skiplv, "LevelId", std::to_string(course ? course->curLevel : 0));
-    MyClient::GameSuccess = false;
-    if (GameManager* manager = GameManager::Instance.get()) manager->Back2Map();
-    CloseAtOnce();
+    const int level = course ? course->curLevel : 0;
+    // Closed first, and once: the transition that Back2Map opens would take the focus this
+    // close needs, and a second tap must not leave the level twice.
+    CloseAtOnce([level] {
+        if (GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get())
+            sdk->SendEvent(EventID::minigamek2_skiplv, "LevelId", std::to_string(level));
+        MyClient::GameSuccess = false;
+        if (GameManager* manager = GameManager::Instance.get()) manager->Back2Map();
+    });
 }
