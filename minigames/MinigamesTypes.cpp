@@ -12,6 +12,7 @@
 #include "minigames/bulldozer/TouchTool.h"
 #include "minigames/bulldozer/UIGame.h"
 #include "minigames/driving/DrivingTypes.h"
+#include "minigames/hub/HubTypes.h"
 
 void registerMinigamesTypes(engine::TypeRegistry& registry)
 {
@@ -26,4 +27,5 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
     registry.add<TuiTu::UIGame>("TuiTu.UIGame");
     registerDrivingTypes(registry);
+    registerHubTypes(registry);
 }
