@@ -11,6 +11,8 @@
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
 #include "minigames/bulldozer/UIGame.h"
+#include "minigames/bulldozer/UITuiTuResult.h"
+#include "minigames/panels/PanelsTypes.h"
 
 void registerMinigamesTypes(engine::TypeRegistry& registry)
 {
@@ -24,4 +26,6 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::TouchControl>("TuiTu.TouchControl");
     registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
     registry.add<TuiTu::UIGame>("TuiTu.UIGame");
+    registry.add<UITuiTuResult>("UITuiTuResult");
+    registerPanelsTypes(registry);
 }
