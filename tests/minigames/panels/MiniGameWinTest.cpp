@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "minigames/panels/MiniGameWinPanel.h"
 #include "minigames/panels/UILose.h"
 #include "tests/minigames/panels/MiniGameLevelFixture.h"
@@ -43,6 +44,9 @@ TEST_F(MiniGameWinTest, TheRewardTableOfBothGames)
             auto& win = dynamic_cast<MiniGameWinPanel&>(OpenWin(type));
             EXPECT_EQ(gm().MiniGameTimes, times + 1);
             EXPECT_EQ(MyClient::Diamond, c.wonBefore ? 10 : 50);
+            EXPECT_EQ(win.objDiamond->activeSelf(), !c.wonBefore);
+            EXPECT_EQ(win.objMoney->activeSelf(), c.wonBefore);
+            EXPECT_EQ(win.txtGain->text(), "+10");
             EXPECT_EQ(prefs().getInt("PassMiniGame" + s + std::to_string(card)), 1);
             EXPECT_EQ(prefs().getInt("ST" + s + std::to_string(card)), 1);
             EXPECT_EQ(prefs().getInt("MaxLevel" + s), std::max(card, 5));
