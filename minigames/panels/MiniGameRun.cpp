@@ -1,6 +1,8 @@
 #include "minigames/panels/MiniGameRun.h"
 
 #include "framework/client/MyClient.h"
+#include "framework/client/MyDebug.h"
+#include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
 #include "simulation/GameManager.h"
 
@@ -19,6 +21,14 @@ std::function<void()> MiniGameRun::Bound(std::function<void()> action)
     return [level = s_level, action = std::move(action)] {
         if (level == s_level && !s_leaving && action) action();
     };
+}
+
+bool MiniGameRun::DismissOutOfPlay(UIBase& panel)
+{
+    if (!s_leaving) return false;
+    MyDebug::Log("a result opened after its level was left; closed");
+    if (UIManager* ui = UIManager::Instance.get()) ui->CloseUI(engine::Ref<UIBase>(panel));
+    return true;
 }
 
 bool MiniGameRun::Leave(Outcome outcome)

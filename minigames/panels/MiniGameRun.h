@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class UIBase;
+
 // The level of either mini-game in play, from its HUD's opening to its one exit. Every panel
 // that leaves a level (the HUD's back button, the win panels, the lose panel) leaves through
 // Leave, which runs once per level; timers of a level (the win and lose delays, the
@@ -21,6 +23,10 @@ public:
     static bool InPlay();
     // `action` made to run only while the level in play now still is.
     static std::function<void()> Bound(std::function<void()> action);
+
+    // A result panel opened once its level was left (by a timer that outlived the level) closes
+    // at once and does nothing: true when it did.
+    static bool DismissOutOfPlay(UIBase& panel);
 
     // Back to the map: the outcome, GameManager::Back2Map, the level's panels closed, and the
     // hub closed with the tutorial and task flags cleared as the outcome says. Once per level:

@@ -53,6 +53,7 @@ void MiniGameWinPanel::fields(engine::FieldVisitor& v)
 void MiniGameWinPanel::OnEnter()
 {
     UIPopup::OnEnter();
+    if (MiniGameRun::DismissOutOfPlay(*this)) return;
     const MiniGameWinRules& rules = Rules();
     GameManager* gm = GameManager::Instance.get();
     const int card = gm ? gm->MiniGameRealLevel : 0;

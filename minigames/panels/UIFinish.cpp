@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/util/GFUtil.h"
 #include "minigames/driving/GameControl.h"
+#include "minigames/panels/MiniGameRun.h"
 #include "minigames/panels/PanelArt.h"
 
 void UIFinish::fields(engine::FieldVisitor& v)
@@ -33,6 +34,7 @@ void UIFinish::operations(engine::OperationTable<UIFinish>& ops)
 void UIFinish::OnEnter()
 {
     MiniGameWinPanel::OnEnter();
+    if (!MiniGameRun::InPlay()) return;  // dismissed: the level was left
     PanelArt::ShowTitle(aniTitle.get(), anims);
     const engine::Ref<engine::GameObject> holder = objTitle;
     GF::GFUtil::Instance().Delay2Do(0.05f, [holder] {

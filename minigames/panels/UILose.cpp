@@ -54,6 +54,7 @@ void UILose::operations(engine::OperationTable<UILose>& ops)
 void UILose::OnEnter()
 {
     UIBase::OnEnter();
+    if (MiniGameRun::DismissOutOfPlay(*this)) return;
     PanelArt::ShowTitle(aniTitle.get(), anims);
     SendNotification(GF::MVC::MSG::MiniGameState, false);
     if (GF::ThinkingSDK* sdk = GF::ThinkingSDK::Instance.get())

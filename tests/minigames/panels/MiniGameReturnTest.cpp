@@ -98,6 +98,27 @@ TEST_F(MiniGameReturnTest, LeavingDuringTheWaveOpensNoResultOnTheMap)
     EXPECT_TRUE(gm().objCamera->activeSelf());
 }
 
+TEST_F(MiniGameReturnTest, AResultOpenedAfterTheLevelWasLeftRecordsNothing)
+{
+    // The driving course opens its result 1 s after the goal or the last hit; the player may
+    // have left in between.
+    for (const EUITYPE result : {EUITYPE::UIFinish, EUITYPE::UILose, EUITYPE::UITuiTuResult}) {
+        SCOPED_TRACE(EUITYPEName(result));
+        Enter(kDriving, 6);
+        const int times = gm().MiniGameTimes;
+        const int returns = heard->returns;
+        UIGamming::Instance->Btn_Back();
+        game->RunFor(0.2f);
+        ui().OpenUI(result);
+        RunPastReturn();
+        EXPECT_EQ(Panel(result), nullptr);
+        EXPECT_EQ(gm().MiniGameTimes, times);
+        EXPECT_FALSE(prefs().hasKey("ST6"));
+        EXPECT_FALSE(prefs().hasKey("ST_36"));
+        EXPECT_EQ(heard->returns, returns + 1);
+    }
+}
+
 TEST_F(MiniGameReturnTest, ALevelsTimersStandDownOnceItIsLeft)
 {
     int ran = 0;
