@@ -11,8 +11,10 @@
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
 #include "minigames/bulldozer/UIGame.h"
+#include "minigames/bulldozer/UITuiTuResult.h"
 #include "minigames/driving/DrivingTypes.h"
 #include "minigames/hub/HubTypes.h"
+#include "minigames/panels/PanelsTypes.h"
 
 void registerMinigamesTypes(engine::TypeRegistry& registry)
 {
@@ -26,6 +28,8 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::TouchControl>("TuiTu.TouchControl");
     registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
     registry.add<TuiTu::UIGame>("TuiTu.UIGame");
+    registry.add<UITuiTuResult>("UITuiTuResult");
+    registerPanelsTypes(registry);
     registerDrivingTypes(registry);
     registerHubTypes(registry);
 }

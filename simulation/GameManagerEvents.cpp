@@ -39,6 +39,14 @@ void Open(EUITYPE type, const std::vector<GF::MVC::NotificationValue>& param)
     }
 }
 
+// A transition still running is replaced, not shown again: its close finishes a return it was
+// making (sounds stopped, reward paid), and the new one runs its whole course.
+void OpenTransition(int direction)
+{
+    if (UIManager* ui = UIManager::Instance.get()) ui->CloseUI(EUITYPE::UIGo2MiniGame);
+    Open(EUITYPE::UIGo2MiniGame, {direction});
+}
+
 bool Active(const engine::Ref<engine::GameObject>& root) { return root && root->activeInHierarchy(); }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
@@ -102,7 +110,7 @@ void GameManager::PlayMiniGame(int level, int realId, int gameType)
     gameClock().setTimeScale(1.f);
     MiniGameLevel = level;
     MiniGameRealLevel = realId;
-    Open(EUITYPE::UIGo2MiniGame, {0});
+    OpenTransition(0);
     Announce(GF::MVC::MSG::MiniGame, true);
     // A return still pending from the last game would switch this one off: it is done now,
     // but for the camera, which this entry switches off anyway.
@@ -126,7 +134,7 @@ void GameManager::Back2Map()
     // A speed-up that ran out during the game does not come back.
     gameClock().setTimeScale(timeSpeed >= 2.f && !_speedUpRunning ? 1.f : timeSpeed);
     if (UIManager* ui = UIManager::Instance.get()) ui->CloseUI(EUITYPE::UIGamming);
-    Open(EUITYPE::UIGo2MiniGame, {1});
+    OpenTransition(1);
     Announce(GF::MVC::MSG::MiniGame, false);
     _enterMiniGame.kill();
     engine::Ref<GameManager> self(this);

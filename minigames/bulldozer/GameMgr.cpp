@@ -15,6 +15,7 @@
 #include "minigames/bulldozer/MyJson.h"
 #include "minigames/bulldozer/PlanOne.h"
 #include "minigames/bulldozer/PoolManage.h"
+#include "minigames/panels/MiniGameRun.h"
 #include "simulation/GameManager.h"
 
 #include <algorithm>
@@ -161,6 +162,8 @@ void GameMgr::onVictory()
 
 void GameMgr::OpenResultPanel()
 {
+    // A wave that ends after the player left the level opens nothing on the map.
+    if (!MiniGameRun::InPlay()) return;
     if (!UIManager::Instance) {
         MyDebug::LogError("UITuiTuResult: no interface manager");
         return;
