@@ -11,6 +11,7 @@
 #include "minigames/bulldozer/TouchControl.h"
 #include "minigames/bulldozer/TouchTool.h"
 #include "minigames/bulldozer/UIGame.h"
+#include "minigames/driving/DrivingTypes.h"
 
 void registerMinigamesTypes(engine::TypeRegistry& registry)
 {
@@ -24,4 +25,5 @@ void registerMinigamesTypes(engine::TypeRegistry& registry)
     registry.add<TuiTu::TouchControl>("TuiTu.TouchControl");
     registry.add<TuiTu::ShiPei>("TuiTu.ShiPei");
     registry.add<TuiTu::UIGame>("TuiTu.UIGame");
+    registerDrivingTypes(registry);
 }
