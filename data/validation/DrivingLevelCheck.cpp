@@ -423,7 +423,7 @@ bool DrivingLevelCheck::CheckLevel(const std::string& file, const std::string& t
     while (!queue.empty()) {
         const auto [cx, cz] = queue.front();
         queue.pop_front();
-        for (const auto [dx, dz] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        for (const auto& [dx, dz] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
             const int nx = cx + dx, nz = cz + dz;
             if (nx < 0 || nz < 0 || nx >= width || nz >= height) continue;
             const std::size_t at = static_cast<std::size_t>(nz * width + nx);

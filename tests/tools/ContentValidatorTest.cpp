@@ -405,7 +405,8 @@ TEST(ContentValidatorTest, MapTreesThatFitTheTablesHaveNoProblems)
 {
     // The trees name the school's behaviours, as the validating tool registers them.
     app::RegisterGameTypes();
-    const BrokenCopy copy({"map trees", {MapTrees()}, ""});
+    // With the driving levels too, nothing is skipped.
+    const BrokenCopy copy({"map trees", {MapTrees(), DrivingLevels()}, ""});
     engine::LogCapture quiet;
     GF::ContentValidator validator(copy.Root());
     EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();

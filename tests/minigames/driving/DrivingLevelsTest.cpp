@@ -1,15 +1,37 @@
 #include "data/validation/ContentProblems.h"
 #include "data/validation/DrivingLevelCheck.h"
 #include "data/validation/LoadedContent.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/LogCapture.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/bus/Facade.h"
+#include "framework/ui/EUITYPE.h"
+#include "minigames/MinigamesTypes.h"
+#include "minigames/driving/CarControl.h"
+#include "minigames/driving/GameControl.h"
+#include "minigames/driving/ShakeCamera.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
+
+std::set<int> ShippedLevelIds()
+{
+    engine::LogCapture quiet;
+    GF::ContentProblems problems;
+    const GF::LoadedContent content(DS_CONTENT_DIR, problems);
+    if (!content.config) return {};
+    return {content.config->MiniGameLevelID.begin(), content.config->MiniGameLevelID.end()};
+}
 
 // The shipped levels keep every rule the validator proves, fast enough to run on every build.
 TEST(DrivingLevelsTest, ShippedLevelsKeepTheRules)
@@ -17,8 +39,7 @@ TEST(DrivingLevelsTest, ShippedLevelsKeepTheRules)
     engine::LogCapture quiet;
     GF::ContentProblems problems;
     const GF::LoadedContent content(DS_CONTENT_DIR, problems);
-    ASSERT_TRUE(content.config);
-    const std::set<int> ids(content.config->MiniGameLevelID.begin(), content.config->MiniGameLevelID.end());
+    const std::set<int> ids = ShippedLevelIds();
     ASSERT_GE(ids.size(), 10u);
     GF::ContentProblems found;
     const auto start = std::chrono::steady_clock::now();
@@ -28,6 +49,120 @@ TEST(DrivingLevelsTest, ShippedLevelsKeepTheRules)
     EXPECT_EQ(sound, ids.size());
     RecordProperty("driving_check_ms", std::to_string(took));
     EXPECT_LT(took, 2000.0);
+}
+
+// The driving root as GameMain holds it, over the shipped bundles, one physics step a tick;
+// the panels the level opens are recorded.
+class ShippedDrivingLevelTest : public testsupport::EngineTest {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    ShippedDrivingLevelTest()
+    {
+        engine.reset();
+        GF::MVC::Facade::ResetForTests();
+        engine::EngineSettings s = settings();
+        s.frameStep = kStep;
+        s.platform.contentRoot = DS_CONTENT_DIR;
+        engine = std::make_unique<engine::Engine>(s);
+        engine->platform().setClock(std::make_unique<engine::ManualClock>(engine::ScopedPlatform::startTime()));
+        registerMinigamesTypes(engine::TypeRegistry::instance());
+        AssetManager::ResetForTests();
+        AssetManager::Instance().Init();
+        GameControl::panelOpener = [this](EUITYPE panel) { opened.push_back(panel); };
+
+        root = &scene().createObject("MiniGame");
+        root->setActive(false);
+        control = &root->addComponent<GameControl>();
+        control->GameTrans = &scene().createObject("GameTrans", root);
+        engine::GameObject& rig = scene().createObject("CameraRig", root);
+        engine::GameObject& camera = scene().createObject("Main Camera", &rig);
+        camera.addComponent<engine::Camera>();
+        camera.addComponent<ShakeCamera>();
+    }
+    ~ShippedDrivingLevelTest() override
+    {
+        GameControl::panelOpener = nullptr;
+        engine.reset();
+        AssetManager::ResetForTests();
+        GF::MVC::Facade::ResetForTests();
+    }
+
+    void Load(int n)
+    {
+        control->curLevel = n;
+        if (root->activeSelf())
+            control->LoadMap();
+        else
+            root->setActive(true);
+        step(1);
+    }
+    void step(int n)
+    {
+        for (int i = 0; i < n; ++i) engine->tick(kStep);
+    }
+    engine::GameObject& car() { return *control->objLv->find("Car"); }
+    // Holds the wheel straight until the car's centre passes z or the level ends.
+    void DriveTo(float z)
+    {
+        control->isMove = true;
+        for (int i = 0; i < 3000 && control->isMove && car().transform().position().z < z; ++i) step(1);
+        control->isMove = false;
+    }
+    int opens(EUITYPE panel) const { return static_cast<int>(std::count(opened.begin(), opened.end(), panel)); }
+
+    engine::GameObject* root = nullptr;
+    GameControl* control = nullptr;
+    std::vector<EUITYPE> opened;
+};
+
+// Every shipped level builds under the controller with its car started: one body tagged
+// "Player", the car's lives and front wheels handed to the controller, its clips found.
+TEST_F(ShippedDrivingLevelTest, EveryShippedLevelBuildsUnderTheController)
+{
+    const std::set<int> ids = ShippedLevelIds();
+    ASSERT_GE(ids.size(), 10u);
+    for (const int n : ids) {
+        SCOPED_TRACE("lv" + std::to_string(n));
+        engine::LogCapture log;
+        opened.clear();
+        Load(n);
+        step(2);
+        ASSERT_TRUE(control->objLv);
+        for (const auto& [level, line] : log.lines()) EXPECT_LT(level, engine::LogLevel::Warning) << line;
+        int players = 0;
+        std::vector<engine::GameObject*> all{control->objLv.get()};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            players += all[i]->compareTag("Player") ? 1 : 0;
+            for (std::size_t c = 0; c < all[i]->childCount(); ++c) all.push_back(all[i]->child(c));
+        }
+        EXPECT_EQ(players, 1);
+        ASSERT_TRUE(car().getComponent<CarControl>());
+        EXPECT_EQ(control->curBlood, 2);
+        EXPECT_EQ(control->wheels.size(), 2u);
+        EXPECT_TRUE(control->car_anim);
+        EXPECT_EQ(opened, std::vector<EUITYPE>{EUITYPE::UIGamming}) << "the HUD alone";
+    }
+}
+
+// Driven straight on, the first level's goal and the first parking level's bay win without a
+// life lost.
+TEST_F(ShippedDrivingLevelTest, StraightOnWinsTheFirstGoalAndTheFirstBay)
+{
+    Load(1);
+    DriveTo(100.f);
+    step(60);
+    EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
+    EXPECT_EQ(control->curBlood, 2);
+
+    opened.clear();
+    Load(8);
+    DriveTo(control->objLv->find("Course/Spot1")->transform().position().z);
+    step(60);
+    EXPECT_TRUE(control->isWin);
+    EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
+    EXPECT_EQ(opens(EUITYPE::UILose), 0);
+    EXPECT_EQ(control->curBlood, 2);
 }
 
 }  // namespace
