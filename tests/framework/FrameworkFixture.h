@@ -15,6 +15,7 @@
 #include "engine/time/Wait.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
+#include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
 #include "ui/main/UiMainTypes.h"
@@ -209,10 +210,12 @@ public:
         GF::MVC::ComponentEx::g_MediatorCount = 0;
         MyClient::ResetStaticsForTests();
         GF::ProcedureChangeScene::SetMapHost(nullptr);
-        // The launch scene holds the game manager and the toasts; the map trees name the stations.
+        // The launch scene holds the game manager, the toasts and the driving root's controller;
+        // the map trees name the stations.
         engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
         engine::TypeRegistry::addRegistrar(&registerStationsTypes);
         engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+        engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     }
 
     std::unique_ptr<engine::Engine> engine;

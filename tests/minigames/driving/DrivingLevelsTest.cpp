@@ -165,4 +165,29 @@ TEST_F(ShippedDrivingLevelTest, StraightOnWinsTheFirstGoalAndTheFirstBay)
     EXPECT_EQ(control->curBlood, 2);
 }
 
+// Every shipped bay takes the car standing in it, once a wheel has armed the sensors: its targets
+// sit where the sensors cast.
+TEST_F(ShippedDrivingLevelTest, EveryShippedBayTakesTheCarStandingInIt)
+{
+    int bays = 0;
+    for (const int n : ShippedLevelIds()) {
+        SCOPED_TRACE("lv" + std::to_string(n));
+        opened.clear();
+        Load(n);
+        engine::GameObject* bay = control->objLv->find("Course/Spot1");
+        if (!bay) continue;
+        ++bays;
+        step(2);
+        EXPECT_FALSE(control->isWin);
+        control->isCheckRay = true;
+        car().transform().setPosition(bay->transform().position());
+        car().transform().setRotation(bay->transform().rotation());
+        step(3);
+        EXPECT_TRUE(control->isWin);
+        step(60);
+        EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
+    }
+    EXPECT_GE(bays, 2);
+}
+
 }  // namespace
