@@ -1,8 +1,11 @@
 #include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/bus/MSG.h"
 #include "framework/bus/NotificationValue.h"
+#include "engine/time/TweenManager.h"
 #include "minigames/driving/CheWei.h"
 #include "minigames/driving/CollisionCheck.h"
 #include "minigames/driving/MoveObj.h"
@@ -47,6 +50,8 @@ TEST_F(DrivingCourseTest, TheStopLineCostsALifeOnlyWhileRed)
 {
     Load(902);  // starts red: 5 s red, 3 s red ending, 2 s yellow, 5 s green, 3 s ending, 2 s yellow
     engine::GameObject& light = course("Light");
+    engine::GameObject& startsGreen = course("GreenLight");
+    EXPECT_FALSE(startsGreen.activeSelf());
     EXPECT_TRUE(playing(course("Lamp/E0")));
     EXPECT_TRUE(playing(course("Light/RedGlow")));
     place(0.f, 8.f);
@@ -68,6 +73,7 @@ TEST_F(DrivingCourseTest, TheStopLineCostsALifeOnlyWhileRed)
     place(0.f, 8.f);
     place(0.f, 0.f);
     EXPECT_EQ(control->curBlood, 1) << "crossing on green costs nothing";
+    EXPECT_TRUE(startsGreen.activeSelf()) << "green 5 s, ending 3 s, yellow 2 s, then red";
     seconds(10.f);  // the next red
     EXPECT_TRUE(light.activeSelf());
     EXPECT_TRUE(playing(course("Lamp/E0")));
@@ -123,6 +129,8 @@ TEST_F(DrivingCourseTest, AnObstacleBobsAndTwoHitsWithinTheGraceCostOneLife)
     place(-10.f, 0.f);  // into the stone
     EXPECT_EQ(car().blood, 1);
     EXPECT_EQ(vibrations(), 1);
+    engine::Camera& camera = *rig->getComponentInChildren<engine::Camera>();
+    EXPECT_TRUE(engine::TweenManager::current().isTweening(camera)) << "the camera punch";
     place(-10.f, -8.f);
     seconds(1.f);
     place(-10.f, 0.f);  // within 2 s of the first hit
@@ -264,6 +272,33 @@ TEST_F(DrivingCourseTest, LeavingDuringTheEndDelayOpensNoPanel)
     place(0.f, 8.5f);
     seconds(1.1f);
     EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using drivingtest::DrivingFixture;
+
+class DrivingSoundTest : public DrivingFixture {};
+
+TEST_F(DrivingSoundTest, TheReturnSilencesTheCarsLoopingSounds)
+{
+    engine::GameObject& audio = scene().createObject("AudioManager");
+    auto& manager = audio.addComponent<AudioManager>();
+    manager.bgmSource = &audio.addComponent<engine::AudioSource>();
+    manager.soundSource = &audio.addComponent<engine::AudioSource>();
+    control->ac_car = {"汽车静止时", "汽车循环行驶", ""};
+    Load(903);
+    seconds(0.6f);  // the start's idle loop is on
+    ASSERT_EQ(manager._dicSource.size(), 1u);
+    engine::AudioSource& idle = *manager._dicSource[0].first;
+    EXPECT_TRUE(idle.isPlaying());
+
+    GF::MVC::Facade::getInstance()->SendNotification(GF::MVC::MSG::StopMiniAudio);
+    EXPECT_FALSE(idle.isPlaying());
+    EXPECT_FALSE(idle.clip) << "no looping source of the course is left armed for the map";
+    EXPECT_TRUE(manager.soundSource->enabled());
 }
 
 }  // namespace
