@@ -12,11 +12,13 @@
 #include "minigames/driving/CarControl.h"
 #include "minigames/driving/GameControl.h"
 #include "minigames/driving/ShakeCamera.h"
+#include "minigames/driving/SteeringWheel.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <set>
 #include <string>
@@ -82,6 +84,7 @@ protected:
     }
     ~ShippedDrivingLevelTest() override
     {
+        SteeringWheel::axis = 0.f;
         GameControl::panelOpener = nullptr;
         engine.reset();
         AssetManager::ResetForTests();
@@ -107,6 +110,18 @@ protected:
     {
         control->isMove = true;
         for (int i = 0; i < 3000 && control->isMove && car().transform().position().z < z; ++i) step(1);
+        control->isMove = false;
+    }
+    // From rest, turns the heading by `degrees` (a full right lock turns a degree a step), then
+    // drives straight on for up to `seconds` or until the level ends.
+    void TurnAndDrive(float degrees, float seconds)
+    {
+        control->curSpeed = 0.f;
+        control->isMove = true;
+        SteeringWheel::axis = degrees > 0.f ? 1.f : -1.f;
+        step(static_cast<int>(std::fabs(degrees) + 0.5f));
+        SteeringWheel::axis = 0.f;
+        for (int i = 0; i < static_cast<int>(seconds / kStep) && control->isMove; ++i) step(1);
         control->isMove = false;
     }
     int opens(EUITYPE panel) const { return static_cast<int>(std::count(opened.begin(), opened.end(), panel)); }
@@ -162,6 +177,18 @@ TEST_F(ShippedDrivingLevelTest, StraightOnWinsTheFirstGoalAndTheFirstBay)
     EXPECT_TRUE(control->isWin);
     EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
     EXPECT_EQ(opens(EUITYPE::UILose), 0);
+    EXPECT_EQ(control->curBlood, 2);
+}
+
+// The turn level is driven the way a player steers: up the first road, a right turn on the spot,
+// along the second road onto the goal, without touching a kerb.
+TEST_F(ShippedDrivingLevelTest, TheTurnLevelIsDrivenRoundItsCorner)
+{
+    Load(2);
+    DriveTo(23.f);  // the corner's centre line, z 24
+    TurnAndDrive(90.f, 20.f);
+    step(60);
+    EXPECT_EQ(opens(EUITYPE::UIFinish), 1);
     EXPECT_EQ(control->curBlood, 2);
 }
 
