@@ -3,6 +3,7 @@
 #include "data/DRLocalization.h"
 #include "data/validation/AssetBundleCheck.h"
 #include "data/validation/BulldozerLevelCheck.h"
+#include "data/validation/DrivingLevelCheck.h"
 #include "data/validation/GameDataRules.h"
 #include "data/validation/LoadedContent.h"
 #include "data/validation/MapTreeCheck.h"
@@ -25,6 +26,7 @@ const ContentProblems& ContentValidator::Run()
     GameDataRules(content, maps, texts, m_problems).CheckAll();
     m_bundleCount = AssetBundleCheck(m_root, m_problems).CheckAll();
     m_bulldozerLevels = BulldozerLevelCheck(content, m_problems).CheckAll();
+    m_drivingLevels = DrivingLevelCheck(content, m_problems).CheckAll();
     PanelWidgetCheck(m_root, m_problems).CheckAll();
     if (!MapTreeCheck(content, maps, m_problems).CheckAll())
         m_problems.Note("map trees: none under AssetBundle/Android/ (map1 to map3), skipped");
@@ -37,7 +39,8 @@ std::string ContentValidator::Summary() const
     if (count == 0) {
         return "validate: " + m_root.string() + ": no problems (configuration, key setting, 14 tables, 11 data files, " +
                std::to_string(m_bundleCount) + (m_bundleCount == 1 ? " asset bundle, " : " asset bundles, ") +
-               std::to_string(m_bulldozerLevels) + " bulldozer levels proven)";
+               std::to_string(m_bulldozerLevels) + " bulldozer levels proven, " + std::to_string(m_drivingLevels) +
+               " driving levels proven)";
     }
     return "validate: " + m_root.string() + ": " + std::to_string(count) + (count == 1 ? " problem" : " problems");
 }

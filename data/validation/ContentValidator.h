@@ -26,6 +26,7 @@ private:
     ContentProblems m_problems;
     int m_bundleCount = 0;
     std::size_t m_bulldozerLevels = 0;
+    std::size_t m_drivingLevels = 0;
 };
 
 }  // namespace GF

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGood = DS_FIXTURES_DIR "/validate/good";
 const fs::path kMaps = DS_FIXTURES_DIR "/validate/maps";
+const fs::path kDriving = DS_FIXTURES_DIR "/validate/driving";
 constexpr const char* kTables = "Assets/GameMain/DataTables/";
 
 // One change to a file of the good fixture: the first occurrence of find becomes replace
@@ -40,10 +41,13 @@ struct Fault {
 const std::string kRemove = "\x01remove";
 const std::string kFolder = "\x01folder";
 const std::string kOverlay = "\x01overlay";
+const std::string kDrivingOverlay = "\x01driving";
 Edit Removed(std::string path) { return {std::move(path), "", kRemove}; }
 Edit Folder(std::string path) { return {std::move(path), "", kFolder}; }
 // The fixture's map trees and student models (fixtures/validate/maps) laid over the copy.
 Edit MapTrees() { return {"", "", kOverlay}; }
+// The fixture's driving levels (fixtures/validate/driving: a goal level and a parking level).
+Edit DrivingLevels() { return {"", "", kDrivingOverlay}; }
 
 std::string Table(const char* name)
 {
@@ -72,8 +76,9 @@ public:
         fs::copy(kGood, m_root, fs::copy_options::recursive);
         for (const Edit& edit : fault.edits) {
             const fs::path file = m_root / edit.file;
-            if (edit.replace == kOverlay) {
-                fs::copy(kMaps, m_root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            if (edit.replace == kOverlay || edit.replace == kDrivingOverlay) {
+                fs::copy(edit.replace == kOverlay ? kMaps : kDriving, m_root,
+                         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
                 continue;
             }
             if (edit.find.empty() && (edit.replace == kRemove || edit.replace == kFolder)) {
@@ -135,8 +140,9 @@ TEST(ContentValidatorTest, TheGoodFixtureHasNoProblems)
     EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();
     EXPECT_NE(validator.Summary().find("no problems"), std::string::npos);
     EXPECT_NE(validator.Summary().find("1 asset bundle"), std::string::npos);
-    ASSERT_EQ(validator.Result().Notes().size(), 1u);
-    EXPECT_NE(validator.Result().Notes()[0].find("map trees: none under AssetBundle/Android/"), std::string::npos);
+    ASSERT_EQ(validator.Result().Notes().size(), 2u);
+    EXPECT_NE(validator.Result().Notes()[0].find("driving levels: no AssetBundle/Android/minigamelv bundle"), std::string::npos);
+    EXPECT_NE(validator.Result().Notes()[1].find("map trees: none under AssetBundle/Android/"), std::string::npos);
 }
 
 TEST(ContentValidatorTest, AMissingFolderReportsEveryFile)
@@ -331,11 +337,76 @@ TEST(ContentValidatorTest, BulldozerLevelFaultsAreCaught)
     ExpectEachCaught(faults);
 }
 
+TEST(ContentValidatorTest, DrivingLevelsThatKeepTheRulesHaveNoProblems)
+{
+    // The levels name the driving behaviours, as the validating tool registers them.
+    app::RegisterGameTypes();
+    const BrokenCopy copy({"driving levels", {DrivingLevels()}, ""});
+    engine::LogCapture quiet;
+    GF::ContentValidator validator(copy.Root());
+    EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();
+    EXPECT_NE(validator.Summary().find("2 driving levels proven"), std::string::npos) << validator.Summary();
+}
+
+// The driving levels, one fault at a time: each would strand or cheat a player.
+TEST(ContentValidatorTest, DrivingLevelFaultsAreCaught)
+{
+    const std::string lv1 = "AssetBundle/Android/minigamelv/lv1.template.json";
+    const std::string lv2 = "AssetBundle/Android/minigamelv/lv2.template.json";
+    const std::vector<Fault> faults = {
+        {"no level list", {{"GameData/Config.json", "\"MiniGameLevelID\": [1, 2]", "\"MiniGameLevelID\": []"}},
+         "Config.json: MiniGameLevelID: lists no driving level"},
+        {"level missing", {DrivingLevels(), Removed(lv2)},
+         "minigamelv/lv2.template.json: missing; level id 2 of Config.MiniGameLevelID builds it"},
+        {"level not JSON", {DrivingLevels(), {lv1, "", "{\"name\": \"lv1\","}}, "minigamelv/lv1.template.json: malformed JSON"},
+        {"two players", {DrivingLevels(), {lv1, "\"tag\": \"B_Wheel\"", "\"tag\": \"Player\""}},
+         "lv1.template.json: 2 objects tagged \"Player\"; exactly one"},
+        {"no car", {DrivingLevels(), {lv1, "\"type\": \"CarControl\"", "\"type\": \"Car\""}},
+         "lv1.template.json: 0 objects carry CarControl"},
+        {"car without its body behaviour", {DrivingLevels(), {lv1, "\"type\": \"Body\",\n     \"isKinematic\": true", "\"type\": \"Rigid\""}},
+         "lv1.template.json: Car: carries no Body"},
+        {"body not first", {DrivingLevels(), {lv1, "\"name\": \"Body\",\n     \"tag\": \"Player\"", "\"name\": \"Body\""},
+                            {lv1, "\"name\": \"CameraTarget\"", "\"name\": \"CameraTarget\", \"tag\": \"Player\""}},
+         "lv1.template.json: Car: its first child must be the body"},
+        {"car clip missing", {DrivingLevels(), {lv1, "\"Start\", \"Idle\", \"F_Stop\", \"B_Stop\"", "\"Start\", \"Idle\", \"B_Stop\""}},
+         "Car/Body/Model.ClipPlayer.clips: lacks \"F_Stop\""},
+        {"no back wheels", {DrivingLevels(), {lv1, "\"tag\": \"B_Wheel\"", "\"tag\": \"Wheel\""}, {lv1, "\"tag\": \"B_Wheel\"", "\"tag\": \"Wheel\""}},
+         "lv1.template.json: Car: no back wheel"},
+        {"steering names the body", {DrivingLevels(), {lv1, "{\"ref\": \"Car/WheelFR\"}", "{\"ref\": \"Car/Body\"}"}},
+         "Car.CarControl.wheels[1]: names no front wheel"},
+        {"one sensor", {DrivingLevels(), {lv1, "{\"type\": \"RayScript\"}", "{\"type\": \"WheelsControl\"}"}},
+         "lv1.template.json: Car: 1 RayScript sensors"},
+        {"sensor mistagged", {DrivingLevels(), {lv1, "\"tag\": \"Forward\"", "\"tag\": \"Front\""}},
+         "Car/SensorForward: the sensor is tagged \"Front\""},
+        {"no end", {DrivingLevels(), {lv1, "\"isNormoal\": true", "\"isNormoal\": false"}}, "lv1.template.json: no end"},
+        {"goal walled off", {DrivingLevels(), {lv1, "\"name\": \"Goal\",\n     \"transform\": {\n      \"position\": [0, 0, 18]",
+                                              "\"name\": \"Goal\",\n     \"transform\": {\n      \"position\": [0, 0, 60]"}},
+         "Course/Goal: cannot be reached from the car's start"},
+        {"car starts in a kerb", {DrivingLevels(), {lv1, "\"name\": \"Car\",\n   \"transform\": {\n    \"position\": [0, 0, 0]",
+                                                   "\"name\": \"Car\",\n   \"transform\": {\n    \"position\": [5, 0, 0]"}},
+         "Car: starts against \"Course/Kerb"},
+        {"goal the body can enter", {DrivingLevels(), {lv1, "\"size\": [5, 0.3, 5]", "\"size\": [5, 2, 5]"}},
+         "Course/Goal: its trigger reaches y = 1.15, over the bottom of the car's body (y = 0.5)"},
+        {"walker too fast", {DrivingLevels(), {lv1, "\"speed\": 0.5", "\"speed\": 1.5"}}, "Course/Walker1.MoveObj.speed: 1.5 units/s"},
+        {"walker facing away", {DrivingLevels(), {lv1, "\"rotation\": [0, 90, 0]", "\"rotation\": [0, -90, 0]"}},
+         "Course/Walker1.MoveObj.endPos: lies off the walker's forward axis"},
+        {"sensor the spot cannot answer", {DrivingLevels(), {lv2, "\"name\": \"SensorBack\",\n     \"tag\": \"Forward\"", "\"name\": \"SensorBack\",\n     \"tag\": \"Back\""}},
+         "Course/Spot1/CheWei: no target of the spot answers the sensor \"Car/SensorBack\" (tag \"Back\")"},
+        {"spot without its pad", {DrivingLevels(), {lv2, "\"name\": \"Pad\",\n       \"behaviours\": [\n        {\"type\": \"CollisionCheck\"},", "\"name\": \"Pad\",\n       \"behaviours\": ["}},
+         "Course/Spot1/CheWei: no course trigger for a wheel to cross"},
+        {"spot walled off", {DrivingLevels(), {lv2, "\"name\": \"Car1\",\n     \"transform\": {\n      \"position\": [-5.5, 0, 24]",
+                                              "\"name\": \"Car1\",\n     \"transform\": {\n      \"position\": [0, 0, 18]"}},
+         "Course/Spot1/CheWei: cannot be reached from the car's start"},
+    };
+    ExpectEachCaught(faults);
+}
+
 TEST(ContentValidatorTest, MapTreesThatFitTheTablesHaveNoProblems)
 {
     // The trees name the school's behaviours, as the validating tool registers them.
     app::RegisterGameTypes();
-    const BrokenCopy copy({"map trees", {MapTrees()}, ""});
+    // With the driving levels too, nothing is skipped.
+    const BrokenCopy copy({"map trees", {MapTrees(), DrivingLevels()}, ""});
     engine::LogCapture quiet;
     GF::ContentValidator validator(copy.Root());
     EXPECT_TRUE(validator.Run().Empty()) << validator.Result().Problems().front().Text();

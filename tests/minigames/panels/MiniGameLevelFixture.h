@@ -96,15 +96,11 @@ protected:
         return hub;
     }
 
-    // Into a level as the hub's card does, until its HUD is up. The driving course's own
-    // controller opens the HUD once it has built the level; here the HUD is opened for it.
+    // Into a level as the hub's card does, until its HUD is up (the driving course's controller
+    // and the bulldozer's scene open it once they have built the level).
     void Enter(int gameType, int card)
     {
         gm().PlayMiniGame(card, card, gameType);
-        if (gameType == kDriving) {
-            game->Tick(2);
-            ui().OpenUI(EUITYPE::UIGamming, {GF::MVC::NotificationValue(kDriving)});
-        }
         ASSERT_TRUE(game->RunUntil([] { return Panel(EUITYPE::UIGamming) != nullptr; }, 2.f));
         game->RunFor(0.6f);  // the entering transition is over
     }

@@ -167,7 +167,7 @@ TEST_F(MiniGameWinTest, LoseReplaysForAHeartOrSkipsTheCard)
     game->Tick();
     EXPECT_EQ(hub.hp, 0);
     EXPECT_EQ(Panel(EUITYPE::UILose), nullptr);
-    EXPECT_EQ(Panel(EUITYPE::UIGamming), nullptr);  // the level's own load opens the next
+    EXPECT_NE(Panel(EUITYPE::UIGamming), nullptr);  // the level's load opened a new one
 
     ui().OpenUI(EUITYPE::UIGamming, {GF::MVC::NotificationValue(1)});
     ui().OpenUI(EUITYPE::UILose);

@@ -10,12 +10,6 @@ namespace {
 
 class UIGammingTest : public MiniGameLevelTest {
 protected:
-    GameControl& Controller()
-    {
-        auto& control = game->Engine().scene().createObject("GameControl").addComponent<GameControl>();
-        GameControl::Instance = &control;
-        return control;
-    }
     static std::vector<bool> Lives(const UIGamming& hud)
     {
         std::vector<bool> on;
@@ -26,8 +20,10 @@ protected:
 
 TEST_F(UIGammingTest, LivesFollowTheControllerAndTheLeverSwitchesGear)
 {
-    GameControl& control = Controller();
     Enter(kDriving, 1);
+    // The driving root's own controller, which built the level.
+    ASSERT_NE(GameControl::Instance.get(), nullptr);
+    GameControl& control = *GameControl::Instance.get();
     UIGamming& hud = *UIGamming::Instance.get();
     ASSERT_EQ(hud.bloodObj.size(), 3u);
     EXPECT_TRUE(hud.objType1->activeSelf());
