@@ -7,6 +7,7 @@
 #include "stations/StationsTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/offers/OffersTypes.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
     engine::TypeRegistry::addRegistrar(&registerUiKitTypes);
+    engine::TypeRegistry::addRegistrar(&registerOffersTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
 }
 
