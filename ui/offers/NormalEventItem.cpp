@@ -86,6 +86,7 @@ void NormalEventItem::Show()
         if (prefs().getInt(UIGetMoney::TakenTodayKey(data.EventId), 0) >= data.DailyLimit) {
             // Done for as long as this button lives, even past midnight.
             _stopped = true;
+            _roll.kill();
             return;
         }
         const float r = engine::Platform::current().random().value();
