@@ -113,6 +113,34 @@ TEST_F(SideBarOffersTest, ASpeedUpThatEndsDuringAMiniGameDoesNotComeBackAndOneSt
     }
 }
 
+TEST_F(SideBarOffersTest, ASpeedUpRunningWhenTheMainScreenGoesResumesWithItsSecondsLeft)
+{
+    ASSERT_TRUE(started);
+    SpeedUpItem* item = SpeedUpItem::Instance.get();
+    ASSERT_NE(item, nullptr);
+    item->isShow = true;
+    item->cd = 60;
+    item->SpeedUp(true);
+    game.RunFor(15.f);
+    UIManager::Instance->CloseUI(EUITYPE::UIMain);
+    game.Tick(2);
+    EXPECT_EQ(game.Prefs().getInt("SpeedUp0", 0), 45);
+    EXPECT_EQ(game.Prefs().getInt("SpeedUpShow0", 0), 1);
+    EXPECT_EQ(SpeedUpItem::Instance.get(), nullptr);
+    EXPECT_TRUE(game.Manager().SpeedUpShow.empty()) << "unsubscribed";
+
+    game.Engine().time().setTimeScale(1.f);
+    UIManager::Instance->OpenUI(EUITYPE::UIMain);
+    game.Tick(2);
+    item = SpeedUpItem::Instance.get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isShow);
+    EXPECT_EQ(item->txtCD->text(), "00:45");
+    EXPECT_FLOAT_EQ(TimeScale(), 2.f);
+    EXPECT_NEAR(X(*item), 0.f, 0.01f) << "out at once";
+    EXPECT_EQ(SpeedUpItem::UsesToday(), 1) << "a resume is not a new use";
+}
+
 TEST_F(SideBarOffersTest, DecliningSetsTimeScaleOneAndHidesAndTheDailyLimitKeepsTheOfferIn)
 {
     ASSERT_TRUE(started);
