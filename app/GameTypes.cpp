@@ -5,7 +5,9 @@
 #include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
 
@@ -17,6 +19,8 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+    engine::TypeRegistry::addRegistrar(&registerUiKitTypes);
+    engine::TypeRegistry::addRegistrar(&registerOffersTypes);
     engine::TypeRegistry::addRegistrar(&registerStartTypes);
     engine::TypeRegistry::addRegistrar(&registerSettingsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);

@@ -103,3 +103,15 @@ def sprite(bundle, name, size, color):
     with open(os.path.join(ROOT, bundle, name + ".sprite.json"), "w", encoding="utf-8", newline="\n") as out:
         json.dump({"size": size, "color": color}, out)
         out.write("\n")
+
+
+RESOURCES = os.path.join(ROOT, "..", "..", "Resources")
+
+
+def resource_sprite(path, size, color):
+    """A built-in picture, loaded by its path under the resources folder ("Reward/1000-1")."""
+    folder = os.path.join(RESOURCES, os.path.dirname(path))
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(RESOURCES, path + ".sprite.json"), "w", encoding="utf-8", newline="\n") as out:
+        json.dump({"size": size, "color": color}, out)
+        out.write("\n")

@@ -49,6 +49,8 @@ def ui_main():
         ]),
     ]
     bottom = [
+        side_column_offers(),
+        side_column_events(),
         image("BottomBar", rect(([0, 0], [1, 0]), (0, 90), (0, 180)), DARK, children=[
             button("btnEquipment", rect(([0.125, 0.5], [0.125, 0.5]), (0, 0), (230, 140)), PANEL, key="410001"),
             button("btnStatistics", rect(([0.375, 0.5], [0.375, 0.5]), (0, 0), (230, 140)), PANEL, key="410002"),
@@ -93,6 +95,53 @@ def ui_main():
     tree["behaviours"] = [panel]
     write("uiprefab", "UIMain", tree)
     sprite("uiprefab", "task_doing", [960, 120], DARK)
+
+
+def side_column(name, r, holders):
+    # The holders stack in the column; a holder that is off takes no place.
+    grid = {"type": "GridLayoutGroup", "cellSize": [180, 180], "spacing": [0, 25], "constraint": 1,
+            "constraintCount": 1}
+    return node(name, r, [grid], holders)
+
+
+def side_holder(name, button_name, x, behaviour, sprite_name, label=None):
+    # The button waits out of sight beside the screen edge and slides in by -x.
+    kids = [text("txtCD", rect(BOTTOM, (0, 10), (170, 44)), 30, 4)] if label else []
+    btn = node(button_name, rect(CENTRE, (x, 0), (170, 170)),
+               [{"type": "Image", "color": WHITE, "sprite": "eventicon/" + sprite_name}, {"type": "Button"}] +
+               ([behaviour] if behaviour else []), kids)
+    return node(name, rect(CENTRE, (0, 0), (180, 180)), None, [btn])
+
+
+def side_column_offers():
+    # Offer buttons come in from the right edge by 202.5 units.
+    x = 202.5
+    holders = [
+        side_holder("SpeedUpHolder", "SpeedUpItem", x,
+                    {"type": "SpeedUpItem", "txtCD": ref("OfferColumn/SpeedUpHolder/SpeedUpItem/txtCD"),
+                     "sp": ["eventicon/btn_speedup", "eventicon/btn_speedup_on"]}, "btn_speedup", label=True),
+        side_holder("EventHolder1", "EventItem1", x, {"type": "NormalEventItem", "EventId": "1",
+                                                          "btn": ref("OfferColumn/EventHolder1/EventItem1")},
+                    "btn_wanghong"),
+        side_holder("EventHolder2", "EventItem2", x, {"type": "NormalEventItem", "EventId": "2",
+                                                          "btn": ref("OfferColumn/EventHolder2/EventItem2")},
+                    "btn_tuhao"),
+        side_holder("EventHolder4", "EventItem4", x, {"type": "NormalEventItem", "EventId": "4",
+                                                          "btn": ref("OfferColumn/EventHolder4/EventItem4")},
+                    "btn_xueyuan"),
+        side_holder("GGLHolder", "GGLItem", x, {"type": "GGLItem"}, "btn_ggl"),
+        side_holder("GodManFigureHolder", "GodManFigure", 0, {"type": "GodManFigure"}, "btn_godman"),
+    ]
+    return side_column("OfferColumn", rect(TOP_RIGHT, (-100, -900), (180, 1300), [0.5, 1]), holders)
+
+
+def side_column_events():
+    # Event buttons come in from the left edge by 280 units; their behaviours are their own.
+    holders = [
+        side_holder("TemporaryHolder", "TemporaryItem", -280, None, "btn_xueyuan"),
+        side_holder("RepairHolder", "RepairItem", -280, None, "btn_repair"),
+    ]
+    return side_column("EventColumn", rect(TOP_LEFT, (100, -820), (180, 800), [0.5, 1]), holders)
 
 
 def ui_loading():

@@ -1,21 +1,8 @@
 """The popups of the start of play: offline earnings and the seven-day sign-in."""
 
-import os
-
 from uikit import *  # noqa: F401,F403
 
 UI_DAILY, UI_OFFLINE = 26, 27
-RESOURCES = os.path.join(ROOT, "..", "..", "Resources")
-
-
-def resource_sprite(path, size, color):
-    folder = os.path.join(RESOURCES, os.path.dirname(path))
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(RESOURCES, path + ".sprite.json"), "w", encoding="utf-8", newline="\n") as out:
-        json.dump({"size": size, "color": color}, out)
-        out.write("\n")
-
-
 def calls(panel, call):
     return [{"target": ref("."), "type": panel, "call": call}]
 
