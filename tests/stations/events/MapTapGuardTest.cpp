@@ -2,6 +2,7 @@
 
 #include "EventsFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/time/TweenManager.h"
 #include "stations/events/GodMan.h"
 #include "stations/events/Lion.h"
 #include "stations/events/SaleMachine.h"
@@ -37,6 +38,8 @@ protected:
     // What answered the taps on all three.
     std::string tapAll()
     {
+        engine::TweenManager::current().kill(*bubble);
+        bubble->transform().setLocalScale({});
         const float before = money();
         const int offersBefore = offers;
         // The god last: his offer takes the focus, and the map then answers no tap.
@@ -82,7 +85,6 @@ TEST_F(MapTapGuardTest, NoMapObjectAnswersUnderAPanelOrDuringAMiniGame)
         EXPECT_EQ(tapAll(), "") << c.what;
         c.unblock();
         frames(1);
-        bubble->transform().setLocalScale({});
         EXPECT_EQ(tapAll(), "god machine lion ") << "after " << c.what;
     }
 }
