@@ -112,7 +112,7 @@ def fountain(x, z):
 
 
 def speed_up(x, z):
-    return {"name": "SpeedUpObj", "transform": {"position": [x, 0.2, z], "rotation": [90, 0, 0], "scale": [3, 3, 3]},
+    return {"name": "SpeedUpObj", "transform": {"position": [x, 0.2, z], "rotation": [-90, 0, 0], "scale": [3, 3, 3]},
             "behaviours": [{"type": "SpeedUpObj", "_renderer": {"ref": EVENTS + "SpeedUpObj/arrow"}}],
             "children": [{"name": "arrow", "transform": {"scale": [0, 0, 0]},
                           "behaviours": [{"type": "SpriteRenderer", "sprite": "SpeedUpArrow", "size": [1, 1],
