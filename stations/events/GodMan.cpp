@@ -299,8 +299,9 @@ void GodMan::onDestroy()
     _tipsBob.kill();
     _declineThrow.kill();
     _declineEnd.kill();
-    // Every change is saved already; this keeps the last second a frame may not have written.
-    SaveCd(Cd);
+    // Every change is saved already. An answered offer whose cooldown was still to start (the
+    // rain or the decline's throw running) has had its reward: the next visit waits the cooldown.
+    SaveCd(_declinePending || _state == State::Do ? kCooldown : Cd);
 }
 
 void GodMan::fields(engine::FieldVisitor& v)

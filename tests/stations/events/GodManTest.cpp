@@ -214,6 +214,28 @@ TEST_F(GodManTest, ACooldownIsKeptPerMapAcrossAMapChange)
     EXPECT_EQ(figure().Cd, left);
 }
 
+// A map left while an answered offer has not yet started its cooldown: the next visit waits the
+// cooldown instead of offering the reward again.
+TEST_F(GodManTest, AMapLeftBeforeAnAnsweredOfferCoolsDownKeepsTheCooldown)
+{
+    for (bool taken : {false, true}) {
+        prefs().setInt(GodMan::CdKey(0), 0);
+        GodMan& god = figure();
+        frames(1);
+        god.OnClick();
+        decide(taken);
+        runReal(1.2f);
+        scene().destroy(god.gameObject());
+        frames(1);
+        EXPECT_EQ(prefs().getInt(GodMan::CdKey(0), -1), 180) << (taken ? "during the rain" : "after a decline");
+        GodMan& next = figure();
+        EXPECT_EQ(next.Cd, 180);
+        scene().destroy(next.gameObject());
+        manager->CloseUI(EUITYPE::UIGetMoney);
+        frames(1);
+    }
+}
+
 // Killed like a phone kills an app, the game has still saved the cooldown of the last second;
 // the next start counts on from there.
 TEST(GodManKillTest, TheCooldownSurvivesAKill)
@@ -241,7 +263,8 @@ TEST(GodManKillTest, TheCooldownSurvivesAKill)
         const std::string line = first + "cd " + std::to_string(god->Cd) + "\n";
         if (out < 0) return line;
         (void)!::write(out, line.data(), line.size());
-        for (;;) game->Tick();  // until killed
+        // Killed here, with the game still up: no destroy step runs to save anything.
+        for (;;) ::pause();
     };
     int killedAt = -1;
     testsupport::InChild([&](int out) { return play(30.f, out); },
