@@ -47,11 +47,14 @@ void GodMan::HandleNotification(GF::MVC::INotification&)
     startRoutine(PlayWalk(), "PlayWalk");
 }
 
-void GodMan::awake() { ComponentEx::awake(); }
+void GodMan::awake()
+{
+    ComponentEx::awake();
+    _sceneIndex = MyClient::SceneIndex;
+}
 
 void GodMan::start()
 {
-    _sceneIndex = MyClient::SceneIndex;
     if (auto* agent = gameObject().getComponent<engine::NavAgent>()) {
         if (const MapPoint* points = MapPoint::Instance.get(); points && points->GodManPos)
             agent->setDestination(points->GodManPos->transform().position());

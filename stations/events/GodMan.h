@@ -84,7 +84,7 @@ private:
     void AddMoney(float money);
     void Play(const char* clip);
 
-    // The map the figure stands on, fixed when it starts: a map change may move the client's
+    // The map the figure stands on, fixed when it wakes: a map change may move the client's
     // index before this tree is gone, and the cooldown must land under its own map.
     int _sceneIndex = 0;
     // From a decline until its cooldown starts: the one throw is still to come, so a tap that
