@@ -5,6 +5,7 @@
 #include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/events/EventPopupsTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
 #include "ui/offers/OffersTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerOffersTypes);
     engine::TypeRegistry::addRegistrar(&registerStartTypes);
     engine::TypeRegistry::addRegistrar(&registerSettingsTypes);
+    engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
 }
 

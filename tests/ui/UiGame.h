@@ -36,6 +36,9 @@ public:
     struct Options {
         bool guide = true;  // "GUIDE" stored: no first run, the map begins at once
         bool online = true;
+        // The day's sign-in offered at start; off, the save is past its sign-in week ("DailyOver")
+        // so no start popup covers what a test opens.
+        bool signIn = false;
         std::string language = "English";
         std::map<std::string, int> stored;
         std::map<std::string, std::string> storedText = {};
@@ -51,6 +54,7 @@ public:
         {
             auto prefs = engine::Prefs::open(m_dir / "prefs.db");
             if (options.guide) prefs->setInt("GUIDE", 1);
+            if (!options.signIn) prefs->setInt("DailyOver", 1);
             for (const auto& [key, value] : options.stored) prefs->setInt(key, value);
             for (const auto& [key, value] : options.storedText) prefs->setString(key, value);
         }

@@ -359,6 +359,7 @@ class Generator:
                 write_json(os.path.join(bundle, model + ".template.json"), tree)
                 self.written.add(os.path.join("character", model + ".template.json"))
         godman = self.person("godman", "1", [{"type": "NavAgent"}], chars["godman"], [self.emoji()])
+        hook("character", self, "godman", None, godman)
         write_json(os.path.join(bundle, "godman.template.json"), godman)
         used = set(chars["student"]) | set(chars["godman"])
         for path in self.written:

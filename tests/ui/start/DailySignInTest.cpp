@@ -20,6 +20,7 @@ namespace {
 UiGame::Options Claimed(int days)
 {
     UiGame::Options options;
+    options.signIn = true;
     for (int i = 0; i < days; ++i) options.stored["Daily" + std::to_string(i)] = 1;
     return options;
 }

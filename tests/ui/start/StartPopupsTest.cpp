@@ -18,6 +18,7 @@ const engine::DateTime kNow = *engine::DateTime::parseYMD("2026/03/14");
 UiGame::Options AwayFor(int seconds)
 {
     UiGame::Options options;
+    options.signIn = true;
     options.now = kNow.addSeconds(12 * 3600);
     options.storedText["OfflineTime"] = std::to_string(options.now->addSeconds(-seconds).ticks());
     return options;

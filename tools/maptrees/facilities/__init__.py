@@ -8,7 +8,7 @@ A module may define any of these; every module's are used, in file-name order:
     building(gen, index, name, obj, plan)         a building object of map index (plan: its layout entry)
     map_lists(gen, index, plan, lists)            the MapPoint lists {field: [(x, z), ...]} of a map
     map_tree(gen, index, tree)                    a whole map tree before it is written
-    character(gen, model, row, tree)              a character model's tree (row: its Staff table row)
+    character(gen, model, row, tree)              a character model's tree (row: its Staff table row; None for "godman")
     effects(gen)                                  extra files of the effect and other bundles
 Endings match the name with its map prefix left off; the first module that knows an ending wins.
 """

@@ -1,0 +1,19 @@
+#include "stations/events/EventsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "stations/events/Fountain.h"
+#include "stations/events/GodMan.h"
+#include "stations/events/Lion.h"
+#include "stations/events/LockAnim.h"
+#include "stations/events/SaleMachine.h"
+#include "stations/events/SpeedUpObj.h"
+
+void registerEventsTypes(engine::TypeRegistry& registry)
+{
+    registry.add<GodMan>("GodMan");
+    registry.add<SaleMachine>("SaleMachine");
+    registry.add<LockAnim>("LockAnim");
+    registry.add<SpeedUpObj>("SpeedUpObj");
+    registry.add<Lion>("Lion");
+    registry.add<Fountain>("Fountain");
+}

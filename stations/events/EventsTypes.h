@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The map events and decorations.
+void registerEventsTypes(engine::TypeRegistry& registry);
