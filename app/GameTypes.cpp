@@ -6,6 +6,7 @@
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/offers/OffersMoreTypes.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
+    engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
 }
 
 }  // namespace app

@@ -44,6 +44,23 @@ def ui_main():
             text("txtWaitExam", rect(CENTRE, (0, -75), (150, 40)), 28, 4),
         ]),
     ]
+    # The event buttons' column on the left edge: each button waits 280 units left of its
+    # holder and slides in when it comes out.
+    column = "LeftSideBar"
+
+    def event_button(holder, name, color):
+        path = column + "/" + holder + "/" + name
+        return node(holder, None, None, [
+            node(name, rect(CENTRE, (-280, 0), (140, 140)),
+                 [{"type": "Image", "color": "#00000000"}, {"type": "Button"},
+                  {"type": name, "transBg": ref(path + "/transBg")}],
+                 [image("transBg", stretch(), color)]),
+        ])
+    side.append(node(column, rect(LEFT, (90, -120), (150, 330)),
+                     [{"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, 25], "constraint": 1,
+                       "constraintCount": 1}],
+                     [event_button("TemporaryHolder", "TemporaryItem", "#3ab0e6ff"),
+                      event_button("RepairHolder", "RepairItem", "#ffa000ff")]))
     bottom = [
         image("BottomBar", rect(([0, 0], [1, 0]), (0, 90), (0, 180)), DARK, children=[
             button("btnEquipment", rect(([0.125, 0.5], [0.125, 0.5]), (0, 0), (230, 140)), PANEL, key="410001"),

@@ -1,0 +1,89 @@
+#include "ui/offers/RepairItem.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "framework/bus/Facade.h"
+#include "framework/bus/MSG.h"
+#include "simulation/GameManager.h"
+#include "ui/offers/SideBarPulse.h"
+#include "ui/offers/SideBarRelay.h"
+
+#include <algorithm>
+
+namespace {
+
+using Relay = SideBarRelay<RepairItem, engine::GameObject*>;
+
+constexpr float kCameraSize = 30.f;
+
+}  // namespace
+
+void RepairItem::fields(engine::FieldVisitor& v)
+{
+    Behaviour::fields(v);
+    v.field("transBg", transBg);
+}
+
+engine::GameObject* RepairItem::Holder() const { return gameObject().parent(); }
+
+void RepairItem::start()
+{
+    if (GameManager* manager = GameManager::Instance.get()) {
+        Relay::Subscribe(manager->DoRepair, *this, &RepairItem::Show);
+        Relay::Subscribe(manager->Repaird, *this, &RepairItem::Hide);
+    }
+    if (auto* button = gameObject().getComponent<engine::Button>())
+        button->onClick().addListener(*this, [this] { OnClick(); });
+    if (engine::GameObject* holder = Holder()) holder->setActive(false);
+}
+
+void RepairItem::onDestroy()
+{
+    if (GameManager* manager = GameManager::Instance.get()) {
+        Relay::Unsubscribe(manager->DoRepair, *this);
+        Relay::Unsubscribe(manager->Repaird, *this);
+    }
+}
+
+void RepairItem::Show(engine::GameObject* car)
+{
+    if (!car) return;
+    _objCars.emplace_back(car);
+    if (isShow) return;
+    isShow = true;
+    if (engine::GameObject* holder = Holder()) holder->setActive(true);
+    m_slide.complete();
+    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {kSlide, 0.f, 0.f}, 0.25f)
+                  .setEase(engine::Ease::Linear)
+                  .setClock(engine::TweenTime::Real);
+    m_pulse = startRoutine(SideBarPulse::Run(transBg), "Pulse");
+}
+
+void RepairItem::Hide(engine::GameObject* car)
+{
+    // A car gone from the map can no longer end its repair: it leaves the list as well.
+    std::erase_if(_objCars, [car](const engine::Ref<engine::GameObject>& c) { return !c || c.get() == car; });
+    if (!_objCars.empty() || !isShow) return;
+    isShow = false;
+    stopRoutine(m_pulse);
+    SideBarPulse::Reset(transBg.get());
+    m_slide.complete();
+    const engine::Ref<RepairItem> self(*this);
+    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {-kSlide, 0.f, 0.f}, 0.25f)
+                  .setEase(engine::Ease::Linear)
+                  .setClock(engine::TweenTime::Real)
+                  .onComplete([self] {
+                      RepairItem* item = self.get();
+                      if (engine::GameObject* holder = item ? item->Holder() : nullptr) holder->setActive(false);
+                  });
+}
+
+void RepairItem::OnClick()
+{
+    std::erase_if(_objCars, [](const engine::Ref<engine::GameObject>& c) { return !c; });
+    if (_objCars.empty()) return;
+    GF::MVC::Facade::getInstance()->SendNotification(
+        GF::MVC::MSG::MoveCamera, std::vector<GF::MVC::NotificationValue>{_objCars.front().get(), kCameraSize});
+}
