@@ -16,7 +16,7 @@ namespace {
 
 using Relay = SideBarRelay<RepairItem, engine::GameObject*>;
 
-constexpr float kCameraSize = 30.f;
+constexpr int kCameraSize = 30;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 
 #include <algorithm>
@@ -25,15 +26,20 @@ void SideBarPulse::Reset(engine::GameObject* part)
 
 engine::Routine SideBarPulse::Run(engine::Ref<engine::GameObject> part)
 {
-    const float total = kSwing * static_cast<float>(kSwings);
+    const double total = kSwing * static_cast<double>(kSwings);
+    const engine::Time& time = engine::Engine::current().time();
+    // Kept on a fixed schedule: a late frame does not push the next pulse back.
+    double due = time.time() + kWait;
     while (part) {
         Reset(part.get());
-        co_await engine::Wait::seconds(kWait);
-        for (float t = 0.f; part && t < total;) {
+        co_await engine::Wait::seconds(static_cast<float>(std::max(0.0, due - time.time())));
+        for (double t = time.time() - due; t < total; t = time.time() - due) {
+            engine::GameObject* p = part.get();
+            if (!p) co_return;
+            const float s = ScaleAt(static_cast<float>(t));
+            p->transform().setLocalScale({s, s, 1.f});
             co_await engine::Wait::nextFrame();
-            t += engine::Engine::current().time().deltaTime();
-            const float s = ScaleAt(t);
-            if (engine::GameObject* p = part.get()) p->transform().setLocalScale({s, s, 1.f});
         }
+        due += total + kWait;
     }
 }

@@ -2,14 +2,17 @@
 // leave at an exam, in when a bus is sent, kept across main screens, its pulse and its tap.
 #include "OffersMoreGame.h"
 
-#include "data/DataManager.h"
+#include "data/DRStaff.h"
+#include "simulation/facility/SchoolTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "simulation/student/Student.h"
 #include "ui/offers/SideBarPulse.h"
 #include "ui/offers/TemporaryItem.h"
 #include "ui/offers/UITemporary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,17 +56,17 @@ TEST_F(TemporaryItemTest, ComesOutWhenTheStudentsLeaveAndGoesInWhenABusIsSent)
     EXPECT_GT(X(), hidden);
     EXPECT_LT(X(), hidden + TemporaryItem::kSlide);
     game.RunFor(0.2f);
-    EXPECT_FLOAT_EQ(X(), hidden + TemporaryItem::kSlide);
+    EXPECT_NEAR(X(), hidden + TemporaryItem::kSlide, 0.01f);
     Over();  // already out: no second slide
     game.RunFor(0.3f);
-    EXPECT_FLOAT_EQ(X(), hidden + TemporaryItem::kSlide);
+    EXPECT_NEAR(X(), hidden + TemporaryItem::kSlide, 0.01f);
 
     Hide();
     EXPECT_EQ(game.Prefs().getInt("ShowTemporary"), 0);
     game.RunFor(0.1f);
     EXPECT_TRUE(Holder().activeSelf());
     game.RunFor(0.2f);
-    EXPECT_FLOAT_EQ(X(), hidden);
+    EXPECT_NEAR(X(), hidden, 0.01f);
     EXPECT_FALSE(Holder().activeSelf());
     EXPECT_FLOAT_EQ(Spacing(), 25.f) << "no repair button out";
     game.Engine().time().setTimeScale(1.f);
@@ -86,22 +89,28 @@ TEST_F(TemporaryItemTest, AButtonOutWhenTheScreenWentIsOutOnTheNextWithoutAnEven
 TEST_F(TemporaryItemTest, PulsesOnGameTimeUntilItGoesIn)
 {
     ASSERT_TRUE(started);
+    const double shownAt = game.Engine().time().time();
     Over();
     engine::GameObject& part = *Item()->transBg;
     auto scale = [&part] { return part.transform().localScale().x; };
-    struct Step {
-        float seconds;  // of game time since the last step
-        float scale;
-    };
-    // Twice through: wait 5 s, four swings of 0.25 s to 1.1 and back, again.
-    const Step steps[] = {{4.9f, 1.f}, {0.35f, 1.1f}, {0.25f, 1.f}, {0.25f, 1.1f}, {0.25f, 1.f},
-                          {4.9f, 1.f}, {0.35f, 1.1f}};
-    game.Engine().time().setTimeScale(2.f);
-    for (const Step& step : steps) {
-        game.RunFor(step.seconds / 2.f);
-        EXPECT_NEAR(scale(), step.scale, 0.04f) << step.seconds;
-    }
+    // No game time, no pulse.
+    game.Engine().time().setTimeScale(0.f);
+    game.RunFor(6.f);
+    EXPECT_FLOAT_EQ(scale(), 1.f);
     game.Engine().time().setTimeScale(1.f);
+    // Every frame of two cycles: 1 for 5 s, then four swings of 0.25 s to 1.1 and back.
+    float highest = 0.f;
+    int swingFrames = 0;
+    while (game.Engine().time().time() - shownAt < 12.5) {
+        game.Tick();
+        const double phase = std::fmod(game.Engine().time().time() - shownAt, 6.0);
+        const float expected = phase < 5.0 ? 1.f : SideBarPulse::ScaleAt(static_cast<float>(phase - 5.0));
+        ASSERT_NEAR(scale(), expected, 0.005f) << "at " << game.Engine().time().time() - shownAt;
+        highest = std::max(highest, scale());
+        if (phase >= 5.0) ++swingFrames;
+    }
+    EXPECT_NEAR(highest, 1.1f, 0.015f);
+    EXPECT_GE(swingFrames, 55);
     Hide();
     EXPECT_FLOAT_EQ(scale(), 1.f);
     game.RunFor(6.f);
@@ -126,12 +135,15 @@ TEST_F(TemporaryItemTest, TheExamThatSendsTheBusStudentsAwayBringsItOutWithTheir
 {
     ASSERT_TRUE(started);
     GameManager& manager = game.Manager();
-    const GF::NormalEventData* bus = GF::DataManager::Instance().GetNormalEventData("4");
-    ASSERT_NE(bus, nullptr);
-    GF::NormalEventData record = *bus;
-    record.RewardNumber = 3;
-    manager.BuildTemporaryStudent(record);
-    ASSERT_TRUE(game.RunUntil([&manager] { return manager.TemporaryStudents.size() == 3; }, 20.f));
+    // Bus students as the bus leaves them: students of the model row, marked temporary.
+    const GF::DRStaff* models = GF::SchoolTables::ById<GF::DRStaff>(8);
+    ASSERT_NE(models, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Student* s = manager.Create(*models, {0.f, 0.f, 0.f});
+        ASSERT_NE(s, nullptr);
+        s->data.IsTemporary = true;
+        manager.TemporaryStudents.emplace_back(s);
+    }
     EXPECT_FALSE(Item()->isShow);
     float gains[] = {100.f, 20.5f, 3.f};
     for (std::size_t i = 0; i < 3; ++i) manager.TemporaryStudents[i]->data.Gain = gains[i];

@@ -64,16 +64,16 @@ TEST_F(RepairTest, ShowsTheTextsOfItsKindAndCountsDownOnGameTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         if (c.guideRepair) game.Prefs().setInt("GuideRepair", 1);
-        UIRepair* panel = OpenRepair(c.type, 65.9f, nullptr);
+        UIRepair* panel = Open<UIRepair>(EUITYPE::UIRepair, {static_cast<int>(c.type), 65.9f, GF::MVC::NotificationValue{}});
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->titleText->text(), c.title);
         EXPECT_EQ(panel->btnText->text(), c.button);
         EXPECT_EQ(panel->objFreeBtn->activeSelf(), c.freeMarker);
         EXPECT_EQ(panel->leftTime->text(), "01:05");
         game.Engine().time().setTimeScale(2.f);
-        game.RunFor(5.f);
+        game.RunFor(5.15f);  // 10.3 s of game time
         game.Engine().time().setTimeScale(1.f);
-        EXPECT_EQ(panel->leftTime->text(), "00:55");
+        EXPECT_EQ(panel->leftTime->text(), "00:54");
         panel->OnClickClose();
         panel->OnClickClose();
         game.RunFor(0.3f);
