@@ -5,8 +5,10 @@
 #include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
 #include "ui/offers/OffersMoreTypes.h"
+#include "ui/offers/OffersTypes.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+    engine::TypeRegistry::addRegistrar(&registerUiKitTypes);
+    engine::TypeRegistry::addRegistrar(&registerOffersTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
 }

@@ -2,12 +2,10 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/Facade.h"
 #include "framework/bus/MSG.h"
 #include "simulation/GameManager.h"
-#include "ui/offers/SideBarPulse.h"
 #include "ui/offers/SideBarRelay.h"
 
 #include <algorithm>
@@ -26,17 +24,16 @@ void RepairItem::fields(engine::FieldVisitor& v)
     v.field("transBg", transBg);
 }
 
-engine::GameObject* RepairItem::Holder() const { return gameObject().parent(); }
-
 void RepairItem::start()
 {
+    m_slide.Bind(gameObject(), SideBarSlide::kEventDistance);
     if (GameManager* manager = GameManager::Instance.get()) {
         Relay::Subscribe(manager->DoRepair, *this, &RepairItem::Show);
         Relay::Subscribe(manager->Repaird, *this, &RepairItem::Hide);
     }
     if (auto* button = gameObject().getComponent<engine::Button>())
         button->onClick().addListener(*this, [this] { OnClick(); });
-    if (engine::GameObject* holder = Holder()) holder->setActive(false);
+    m_slide.SetHolderActive(false);
 }
 
 void RepairItem::onDestroy()
@@ -53,12 +50,8 @@ void RepairItem::Show(engine::GameObject* car)
     _objCars.emplace_back(car);
     if (isShow) return;
     isShow = true;
-    if (engine::GameObject* holder = Holder()) holder->setActive(true);
-    m_slide.complete();
-    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {kSlide, 0.f, 0.f}, 0.25f)
-                  .setEase(engine::Ease::Linear)
-                  .setClock(engine::TweenTime::Real);
-    m_pulse = startRoutine(SideBarPulse::Run(transBg), "Pulse");
+    m_slide.Show();
+    if (engine::GameObject* part = transBg.get()) m_pulse.Start(*part);
 }
 
 void RepairItem::Hide(engine::GameObject* car)
@@ -67,17 +60,8 @@ void RepairItem::Hide(engine::GameObject* car)
     std::erase_if(_objCars, [car](const engine::Ref<engine::GameObject>& c) { return !c || c.get() == car; });
     if (!_objCars.empty() || !isShow) return;
     isShow = false;
-    stopRoutine(m_pulse);
-    SideBarPulse::Reset(transBg.get());
-    m_slide.complete();
-    const engine::Ref<RepairItem> self(*this);
-    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {-kSlide, 0.f, 0.f}, 0.25f)
-                  .setEase(engine::Ease::Linear)
-                  .setClock(engine::TweenTime::Real)
-                  .onComplete([self] {
-                      RepairItem* item = self.get();
-                      if (engine::GameObject* holder = item ? item->Holder() : nullptr) holder->setActive(false);
-                  });
+    m_pulse.Stop();
+    m_slide.Hide();
 }
 
 void RepairItem::OnClick()

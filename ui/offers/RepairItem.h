@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/time/RoutineHandle.h"
-#include "engine/time/Tween.h"
+#include "ui/kit/SideBarPulse.h"
+#include "ui/kit/SideBarSlide.h"
 
 #include <vector>
 
@@ -15,8 +15,6 @@ class GameObject;
 // DoRepair and Repaird); a tap moves the camera to the car whose repair started first.
 class RepairItem : public engine::Behaviour {
 public:
-    static constexpr float kSlide = 280.f;
-
     // Cars under repair, in the order their repairs started.
     std::vector<engine::Ref<engine::GameObject>> _objCars;
     // The part that pulses.
@@ -34,8 +32,7 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::GameObject* Holder() const;
 
-    engine::Tween m_slide;
-    engine::RoutineHandle m_pulse;
+    SideBarSlide m_slide;
+    SideBarPulse m_pulse;
 };

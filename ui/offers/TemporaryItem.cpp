@@ -3,14 +3,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
-#include "engine/time/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/client/MyDebug.h"
 #include "framework/ui/UIManager.h"
 #include "simulation/GameManager.h"
 #include "ui/offers/RepairItem.h"
-#include "ui/offers/SideBarPulse.h"
 #include "ui/offers/SideBarRelay.h"
 
 #include <exception>
@@ -29,24 +27,23 @@ void TemporaryItem::fields(engine::FieldVisitor& v)
     v.field("transBg", transBg);
 }
 
-engine::GameObject* TemporaryItem::Holder() const { return gameObject().parent(); }
-
 void TemporaryItem::SetColumnSpacing(float y) const
 {
-    engine::GameObject* holder = Holder();
+    engine::GameObject* holder = m_slide.holder();
     engine::GameObject* column = holder ? holder->parent() : nullptr;
     if (auto* grid = column ? column->getComponent<engine::GridLayoutGroup>() : nullptr) grid->setSpacing({0.f, y});
 }
 
 void TemporaryItem::start()
 {
+    m_slide.Bind(gameObject(), SideBarSlide::kEventDistance);
     if (GameManager* manager = GameManager::Instance.get()) {
         Relay::Subscribe(manager->TemporaryOver, *this, &TemporaryItem::Show);
         Relay::Subscribe(manager->TemporaryHide, *this, &TemporaryItem::Hide);
     }
     if (auto* button = gameObject().getComponent<engine::Button>())
         button->onClick().addListener(*this, [this] { OnClick(); });
-    if (engine::GameObject* holder = Holder()) holder->setActive(false);
+    m_slide.SetHolderActive(false);
     if (prefs().getInt("ShowTemporary") == 1) Show();
 }
 
@@ -64,12 +61,8 @@ void TemporaryItem::Show()
     prefs().setInt("ShowTemporary", 1);
     isShow = true;
     SetColumnSpacing(0.f);
-    if (engine::GameObject* holder = Holder()) holder->setActive(true);
-    m_slide.complete();
-    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {kSlide, 0.f, 0.f}, 0.25f)
-                  .setEase(engine::Ease::Linear)
-                  .setClock(engine::TweenTime::Real);
-    m_pulse = startRoutine(SideBarPulse::Run(transBg), "Pulse");
+    m_slide.Show();
+    if (engine::GameObject* part = transBg.get()) m_pulse.Start(*part);
 }
 
 void TemporaryItem::Hide()
@@ -77,22 +70,15 @@ void TemporaryItem::Hide()
     if (!isShow) return;
     prefs().setInt("ShowTemporary", 0);
     isShow = false;
-    stopRoutine(m_pulse);
-    SideBarPulse::Reset(transBg.get());
-    m_slide.complete();
+    m_pulse.Stop();
     const engine::Ref<TemporaryItem> self(*this);
-    m_slide = engine::TransformTweens::localMoveBy(gameObject(), {-kSlide, 0.f, 0.f}, 0.25f)
-                  .setEase(engine::Ease::Linear)
-                  .setClock(engine::TweenTime::Real)
-                  .onComplete([self] {
-                      TemporaryItem* item = self.get();
-                      if (!item) return;
-                      engine::GameObject* holder = item->Holder();
-                      if (holder) holder->setActive(false);
-                      engine::GameObject* column = holder ? holder->parent() : nullptr;
-                      const RepairItem* repair = column ? column->getComponentInChildren<RepairItem>(true) : nullptr;
-                      if (!repair || !repair->gameObject().activeInHierarchy()) item->SetColumnSpacing(25.f);
-                  });
+    m_slide.Hide([self] {
+        const TemporaryItem* item = self.get();
+        const engine::GameObject* holder = item ? item->m_slide.holder() : nullptr;
+        const engine::GameObject* column = holder ? holder->parent() : nullptr;
+        const RepairItem* repair = column ? column->getComponentInChildren<RepairItem>(true) : nullptr;
+        if (item && (!repair || !repair->gameObject().activeInHierarchy())) item->SetColumnSpacing(25.f);
+    });
 }
 
 void TemporaryItem::OnClick()

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/time/RoutineHandle.h"
-#include "engine/time/Tween.h"
+#include "ui/kit/SideBarPulse.h"
+#include "ui/kit/SideBarSlide.h"
 
 namespace engine {
 class GameObject;
@@ -14,8 +14,6 @@ class GameObject;
 // earnings. Whether it is out is kept under "ShowTemporary" across starts.
 class TemporaryItem : public engine::Behaviour {
 public:
-    static constexpr float kSlide = 280.f;
-
     // The part that pulses.
     engine::Ref<engine::GameObject> transBg;
     bool isShow = false;
@@ -31,9 +29,8 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::GameObject* Holder() const;
     void SetColumnSpacing(float y) const;
 
-    engine::Tween m_slide;
-    engine::RoutineHandle m_pulse;
+    SideBarSlide m_slide;
+    SideBarPulse m_pulse;
 };

@@ -13,11 +13,9 @@
 #include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "simulation/facility/Map.h"
+#include "ui/kit/FreeMarker.h"
+#include "ui/kit/RewardBurst.h"
 #include "ui/main/UIToast.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/ui/UIManager.h"
-#include "engine/core/Template.h"
-#include "engine/core/Scene.h"
 
 #include <cmath>
 
@@ -30,6 +28,9 @@ float Parameter(float GF::AdsParameter::*field)
     const GF::AdsParameter* row = GF::DataManager::Instance().GetAdsParameter(UIAds::kAdsParameterRow);
     return row ? row->*field : 0.f;
 }
+
+// The take button's second child.
+constexpr std::size_t kFreeMarkerIndex = 1;
 
 std::string Today() { return engine::Platform::current().clock().now().formatMDY(); }
 
@@ -71,7 +72,7 @@ void UIAds::OnEnter()
         const MyClient* client = MyClient::Instance.get();
         txtCount->setText((client ? client->GetLocalization("270005") : std::string()) + std::to_string(AdCount));
     }
-    if (btnAds && btnAds->gameObject().childCount() > 1) btnAds->gameObject().child(1)->setActive(true);
+    if (btnAds) FreeMarker::Show(*btnAds, kFreeMarkerIndex);
 }
 
 void UIAds::OnExit()
@@ -122,10 +123,6 @@ bool UIAds::Close(std::function<void()> action)
 
 void UIAds::Pay()
 {
-    const UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->UIRoot) {
-        if (const auto burst = AssetManager::Instance().LoadAsset<engine::Template>("other", "money"))
-            burst->instantiate(ui->UIRoot->gameObject().scene(), &ui->UIRoot->gameObject());
-    }
+    RewardBurst::Money();
     if (GameManager* manager = GameManager::Instance.get()) manager->AddMoney(Grant());
 }

@@ -78,7 +78,7 @@ TEST_F(RepairItemTest, StaysOutUntilEveryRepairHasEndedAndATapGoesToTheOldestRep
     game.RunFor(0.05f);
     StartRepair(second, 6.f);
     game.RunFor(0.3f);
-    EXPECT_NEAR(X(), hidden + RepairItem::kSlide, 0.01f) << "one slide for two repairs";
+    EXPECT_NEAR(X(), hidden + SideBarSlide::kEventDistance, 0.01f) << "one slide for two repairs";
     Item()->OnClick();
     // The first repair ends on its own countdown; the button stays for the second.
     ASSERT_TRUE(game.RunUntil([&first] { return !first.IsCountingDown(); }, 10.f));

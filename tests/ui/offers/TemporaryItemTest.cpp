@@ -8,7 +8,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "simulation/student/Student.h"
-#include "ui/offers/SideBarPulse.h"
 #include "ui/offers/TemporaryItem.h"
 #include "ui/offers/UITemporary.h"
 
@@ -18,6 +17,15 @@
 namespace {
 
 using offerstest::OffersMoreTest;
+
+// The pulse t seconds into its swings: linear between 1 and 1.1, out and back twice in 1 s.
+float Swing(float t)
+{
+    const float phase = std::clamp(t, 0.f, 0.999f) / 0.25f;
+    const int swing = static_cast<int>(phase);
+    const float along = phase - static_cast<float>(swing);
+    return 1.f + 0.1f * (swing % 2 == 0 ? along : 1.f - along);
+}
 
 class TemporaryItemTest : public OffersMoreTest {
 protected:
@@ -54,12 +62,12 @@ TEST_F(TemporaryItemTest, ComesOutWhenTheStudentsLeaveAndGoesInWhenABusIsSent)
     EXPECT_EQ(game.Prefs().getInt("ShowTemporary"), 1);
     game.RunFor(0.1f);
     EXPECT_GT(X(), hidden);
-    EXPECT_LT(X(), hidden + TemporaryItem::kSlide);
+    EXPECT_LT(X(), hidden + SideBarSlide::kEventDistance);
     game.RunFor(0.2f);
-    EXPECT_NEAR(X(), hidden + TemporaryItem::kSlide, 0.01f);
+    EXPECT_NEAR(X(), hidden + SideBarSlide::kEventDistance, 0.01f);
     Over();  // already out: no second slide
     game.RunFor(0.3f);
-    EXPECT_NEAR(X(), hidden + TemporaryItem::kSlide, 0.01f);
+    EXPECT_NEAR(X(), hidden + SideBarSlide::kEventDistance, 0.01f);
 
     Hide();
     EXPECT_EQ(game.Prefs().getInt("ShowTemporary"), 0);
@@ -104,8 +112,9 @@ TEST_F(TemporaryItemTest, PulsesOnGameTimeUntilItGoesIn)
     while (game.Engine().time().time() - shownAt < 12.5) {
         game.Tick();
         const double phase = std::fmod(game.Engine().time().time() - shownAt, 6.0);
-        const float expected = phase < 5.0 ? 1.f : SideBarPulse::ScaleAt(static_cast<float>(phase - 5.0));
-        ASSERT_NEAR(scale(), expected, 0.005f) << "at " << game.Engine().time().time() - shownAt;
+        const float expected = phase < 5.0 ? 1.f : Swing(static_cast<float>(phase - 5.0));
+        // A cycle may start a frame late.
+        ASSERT_NEAR(scale(), expected, 0.03f) << "at " << game.Engine().time().time() - shownAt;
         highest = std::max(highest, scale());
         if (phase >= 5.0) ++swingFrames;
     }

@@ -44,24 +44,9 @@ def ui_main():
             text("txtWaitExam", rect(CENTRE, (0, -75), (150, 40)), 28, 4),
         ]),
     ]
-    # The event buttons' column on the left edge: each button waits 280 units left of its
-    # holder and slides in when it comes out.
-    column = "LeftSideBar"
-
-    def event_button(holder, name, color):
-        path = column + "/" + holder + "/" + name
-        return node(holder, None, None, [
-            node(name, rect(CENTRE, (-280, 0), (140, 140)),
-                 [{"type": "Image", "color": "#00000000"}, {"type": "Button"},
-                  {"type": name, "transBg": ref(path + "/transBg")}],
-                 [image("transBg", stretch(), color)]),
-        ])
-    side.append(node(column, rect(LEFT, (90, -120), (150, 330)),
-                     [{"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [0, 25], "constraint": 1,
-                       "constraintCount": 1}],
-                     [event_button("TemporaryHolder", "TemporaryItem", "#3ab0e6ff"),
-                      event_button("RepairHolder", "RepairItem", "#ffa000ff")]))
     bottom = [
+        side_column_offers(),
+        side_column_events(),
         image("BottomBar", rect(([0, 0], [1, 0]), (0, 90), (0, 180)), DARK, children=[
             button("btnEquipment", rect(([0.125, 0.5], [0.125, 0.5]), (0, 0), (230, 140)), PANEL, key="410001"),
             button("btnStatistics", rect(([0.375, 0.5], [0.375, 0.5]), (0, 0), (230, 140)), PANEL, key="410002"),
@@ -101,6 +86,55 @@ def ui_main():
         panel[w] = ref(paths[w])
     tree["behaviours"] = [panel]
     write("uiprefab", "UIMain", tree)
+
+
+def side_column(name, r, holders):
+    # The holders stack in the column; a holder that is off takes no place.
+    grid = {"type": "GridLayoutGroup", "cellSize": [180, 180], "spacing": [0, 25], "constraint": 1,
+            "constraintCount": 1}
+    return node(name, r, [grid], holders)
+
+
+def side_holder(name, button_name, x, behaviour, sprite_name, label=None):
+    # The button waits out of sight beside the screen edge and slides in by -x.
+    kids = [text("txtCD", rect(BOTTOM, (0, 10), (170, 44)), 30, 4)] if label else []
+    btn = node(button_name, rect(CENTRE, (x, 0), (170, 170)),
+               [{"type": "Image", "color": WHITE, "sprite": "eventicon/" + sprite_name}, {"type": "Button"}] +
+               ([behaviour] if behaviour else []), kids)
+    return node(name, rect(CENTRE, (0, 0), (180, 180)), None, [btn])
+
+
+def side_column_offers():
+    # Offer buttons come in from the right edge by 202.5 units.
+    x = 202.5
+    holders = [
+        side_holder("SpeedUpHolder", "SpeedUpItem", x,
+                    {"type": "SpeedUpItem", "txtCD": ref("OfferColumn/SpeedUpHolder/SpeedUpItem/txtCD"),
+                     "sp": ["eventicon/btn_speedup", "eventicon/btn_speedup_on"]}, "btn_speedup", label=True),
+        side_holder("EventHolder1", "EventItem1", x, {"type": "NormalEventItem", "EventId": "1",
+                                                          "btn": ref("OfferColumn/EventHolder1/EventItem1")},
+                    "btn_wanghong"),
+        side_holder("EventHolder2", "EventItem2", x, {"type": "NormalEventItem", "EventId": "2",
+                                                          "btn": ref("OfferColumn/EventHolder2/EventItem2")},
+                    "btn_tuhao"),
+        side_holder("EventHolder4", "EventItem4", x, {"type": "NormalEventItem", "EventId": "4",
+                                                          "btn": ref("OfferColumn/EventHolder4/EventItem4")},
+                    "btn_xueyuan"),
+        side_holder("GGLHolder", "GGLItem", x, {"type": "GGLItem"}, "btn_ggl"),
+        side_holder("GodManFigureHolder", "GodManFigure", 0, {"type": "GodManFigure"}, "btn_godman"),
+    ]
+    return side_column("OfferColumn", rect(TOP_RIGHT, (-100, -900), (180, 1300), [0.5, 1]), holders)
+
+
+def side_column_events():
+    # Event buttons come in from the left edge by 280 units; their behaviours are their own.
+    holders = [
+        side_holder("TemporaryHolder", "TemporaryItem", -280,
+                    {"type": "TemporaryItem", "transBg": ref("EventColumn/TemporaryHolder/TemporaryItem")}, "btn_xueyuan"),
+        side_holder("RepairHolder", "RepairItem", -280,
+                    {"type": "RepairItem", "transBg": ref("EventColumn/RepairHolder/RepairItem")}, "btn_repair"),
+    ]
+    return side_column("EventColumn", rect(TOP_LEFT, (100, -820), (180, 800), [0.5, 1]), holders)
 
 
 def ui_loading():

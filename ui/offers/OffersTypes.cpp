@@ -1,0 +1,19 @@
+#include "ui/offers/OffersTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "ui/offers/GGLItem.h"
+#include "ui/offers/GodManFigure.h"
+#include "ui/offers/NormalEventItem.h"
+#include "ui/offers/SpeedUpItem.h"
+#include "ui/offers/UIGetMoney.h"
+#include "ui/offers/UISpeedUp.h"
+
+void registerOffersTypes(engine::TypeRegistry& registry)
+{
+    registry.add<UIGetMoney>("UIGetMoney");
+    registry.add<UISpeedUp>("UISpeedUp");
+    registry.add<SpeedUpItem>("SpeedUpItem");
+    registry.add<NormalEventItem>("NormalEventItem");
+    registry.add<GGLItem>("GGLItem");
+    registry.add<GodManFigure>("GodManFigure");
+}
