@@ -2,6 +2,7 @@
 // double tap and the plus button that opens it.
 #include "OffersMoreGame.h"
 
+#include "app/ScriptDriver.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +11,10 @@
 #include "simulation/facility/Map.h"
 #include "ui/main/UIToast.h"
 #include "ui/offers/UIAds.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -175,6 +180,30 @@ TEST_F(UIAdsTest, TheMainScreensPlusButtonOpensIt)
         game.Engine().events().click("UIRoot/MainRoot/UIMain/transUITop/MoneyFrame/btnAddMoney");
     ASSERT_TRUE(click) << click.detail;
     EXPECT_NE(Shown<UIAds>(EUITYPE::UIAds), nullptr);
+}
+
+TEST_F(UIAdsTest, TheDriverScriptTakesOneGrantFromThePlusButton)
+{
+    ASSERT_TRUE(started);
+    ASSERT_NE(row, nullptr);
+    app::ScriptDriver driver(game.Engine(), [this] { game.Tick(); });
+    std::ifstream script(DS_SOURCE_DIR "/scripts/money_offer.jsonl");
+    ASSERT_TRUE(script) << "scripts/money_offer.jsonl";
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(script, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        answers.push_back(nlohmann::json::parse(driver.Answer(line)));
+        EXPECT_TRUE(answers.back().value("ok", false)) << line << " -> " << answers.back().dump();
+    }
+    ASSERT_EQ(answers.size(), 14u);
+    const float grant = UIAds::Grant();
+    ASSERT_GT(grant, 0.f);
+    EXPECT_EQ(answers[4]["text"], "X" + GF::GFUtil::Instance().FormatCurrency(grant, 2));
+    EXPECT_FLOAT_EQ(answers[10]["money"].get<float>() - answers[6]["money"].get<float>(), grant);
+    EXPECT_EQ(answers[11]["value"], static_cast<int>(row->Parameter1) - 1);
+    EXPECT_EQ(answers[12]["value"], "03/15/2026");
+    EXPECT_NE(answers[3]["panels"].dump().find("UIAds"), std::string::npos) << "opened";
+    EXPECT_EQ(answers[9]["panels"].dump().find("UIAds"), std::string::npos) << "closed";
 }
 
 }  // namespace
