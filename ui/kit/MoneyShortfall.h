@@ -8,8 +8,8 @@
 // price the balance does not cover shows "93035".
 class MoneyShortfall {
 public:
-    // Whether the god of wealth stands idle on the map. Set by the god's own behaviour; unset, a
-    // god that exists counts as idle.
+    // Whether the god of wealth stands idle on the map. Set by the god's own behaviour; unset,
+    // the god counts as idle.
     static inline std::function<bool()> GodManIdle;
 
     // True when the money covers price; otherwise the shortfall above.
