@@ -195,15 +195,15 @@ TEST_F(UIAdsTest, TheDriverScriptTakesOneGrantFromThePlusButton)
         answers.push_back(nlohmann::json::parse(driver.Answer(line)));
         EXPECT_TRUE(answers.back().value("ok", false)) << line << " -> " << answers.back().dump();
     }
-    ASSERT_EQ(answers.size(), 14u);
+    ASSERT_EQ(answers.size(), 15u);
     const float grant = UIAds::Grant();
     ASSERT_GT(grant, 0.f);
-    EXPECT_EQ(answers[4]["text"], "X" + GF::GFUtil::Instance().FormatCurrency(grant, 2));
-    EXPECT_FLOAT_EQ(answers[10]["money"].get<float>() - answers[6]["money"].get<float>(), grant);
-    EXPECT_EQ(answers[11]["value"], static_cast<int>(row->Parameter1) - 1);
-    EXPECT_EQ(answers[12]["value"], "03/15/2026");
-    EXPECT_NE(answers[3]["panels"].dump().find("UIAds"), std::string::npos) << "opened";
-    EXPECT_EQ(answers[9]["panels"].dump().find("UIAds"), std::string::npos) << "closed";
+    EXPECT_EQ(answers[5]["text"], "X" + GF::GFUtil::Instance().FormatCurrency(grant, 2));
+    EXPECT_FLOAT_EQ(answers[11]["money"].get<float>() - answers[7]["money"].get<float>(), grant);
+    EXPECT_EQ(answers[12]["value"], static_cast<int>(row->Parameter1) - 1);
+    EXPECT_EQ(answers[13]["value"], "03/15/2026");
+    EXPECT_NE(answers[4]["panels"].dump().find("UIAds"), std::string::npos) << "opened";
+    EXPECT_EQ(answers[10]["panels"].dump().find("UIAds"), std::string::npos) << "closed";
 }
 
 }  // namespace
