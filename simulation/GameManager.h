@@ -67,10 +67,12 @@ public:
     engine::Ref<engine::GameObject> objMiniGame;
     engine::Ref<engine::GameObject> objMiniGame3;
 
-    // Side-bar relays: a repair starting and ending (the car), the bus event, the speed-up offer.
+    // Side-bar relays: a repair starting and ending (the car), the bus event and the bus
+    // students leaving at an exam, the speed-up offer.
     std::vector<std::function<void(engine::GameObject*)>> DoRepair;
     std::vector<std::function<void(engine::GameObject*)>> Repaird;
     std::vector<std::function<void()>> TemporaryHide;
+    std::vector<std::function<void()>> TemporaryOver;
     std::vector<std::function<void()>> SpeedUpShow;
 
     float Money() const { return _money; }

@@ -204,12 +204,19 @@ void GameManager::Graduate(int count)
                  std::to_string(count));
     const std::vector<engine::Ref<Student>> temporaries = std::move(TemporaryStudents);
     TemporaryStudents.clear();
+    // What the bus students earned while here: the summary shows it once they are gone.
+    float earned = 0.f;
     for (const engine::Ref<Student>& ref : temporaries) {
         Student* s = ref.get();
         if (!s) continue;
+        earned += s->data.Gain;
         s->ChangeState(State::Graduate);
         s->Delay2ShowToast(0.f, State::Graduate);
         SetCurStudentCount(_curStudentCount - 1);
+    }
+    if (!temporaries.empty()) {
+        prefs().setFloat("TemporaryMoney", earned);
+        Raise(TemporaryOver);
     }
     // Never more than are enrolled: the exam panel's count can exceed the list.
     int graduated = 0;

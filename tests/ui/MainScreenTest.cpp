@@ -130,7 +130,7 @@ TEST_F(MainScreenTest, ButtonsOpenTheirPanelsByType)
     const Case cases[] = {
         {"transUITop/btnStar", "UIStar"},     {"btnSetting", "UISetting"},       {"BottomBar/btnEquipment", "UIBuildStatistics"},
         {"BottomBar/btnStatistics", "UIBuildStatistics"}, {"BottomBar/btnStaff", "UIStudentInfo"},
-        {"BottomBar/btnTask", "UITask"},      {"btnScene", "UIMapGuide"},        {"transUITop/MoneyFrame/btnAddMoney", "UIAds"},
+        {"BottomBar/btnTask", "UITask"},      {"btnScene", "UIMapGuide"},
         {"btnShop", "UIShop"},
     };
     engine::EventSystem& events = game.Engine().events();

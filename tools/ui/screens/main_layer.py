@@ -138,8 +138,10 @@ def side_column_offers():
 def side_column_events():
     # Event buttons come in from the left edge by 280 units; their behaviours are their own.
     holders = [
-        side_holder("TemporaryHolder", "TemporaryItem", -280, None, "btn_xueyuan"),
-        side_holder("RepairHolder", "RepairItem", -280, None, "btn_repair"),
+        side_holder("TemporaryHolder", "TemporaryItem", -280,
+                    {"type": "TemporaryItem", "transBg": ref("EventColumn/TemporaryHolder/TemporaryItem")}, "btn_xueyuan"),
+        side_holder("RepairHolder", "RepairItem", -280,
+                    {"type": "RepairItem", "transBg": ref("EventColumn/RepairHolder/RepairItem")}, "btn_repair"),
     ]
     return side_column("EventColumn", rect(TOP_LEFT, (100, -820), (180, 800), [0.5, 1]), holders)
 
