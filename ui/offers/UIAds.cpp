@@ -14,7 +14,7 @@
 #include "simulation/GameManager.h"
 #include "simulation/facility/Map.h"
 #include "ui/kit/FreeMarker.h"
-#include "ui/kit/RewardBurst.h"
+#include "ui/main/MoneyEffect.h"
 #include "ui/main/UIToast.h"
 
 #include <cmath>
@@ -123,6 +123,6 @@ bool UIAds::Close(std::function<void()> action)
 
 void UIAds::Pay()
 {
-    RewardBurst::Money();
+    MoneyEffect::Burst("money");
     if (GameManager* manager = GameManager::Instance.get()) manager->AddMoney(Grant());
 }
