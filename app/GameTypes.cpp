@@ -5,6 +5,7 @@
 #include "minigames/MinigamesTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
+#include "ui/events/EventPopupsMoreTypes.h"
 #include "ui/main/UiMainTypes.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSimulationTypes);
     engine::TypeRegistry::addRegistrar(&registerStationsTypes);
     engine::TypeRegistry::addRegistrar(&registerUiMainTypes);
+    engine::TypeRegistry::addRegistrar(&registerEventPopupsMoreTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
 }
 

@@ -6,6 +6,7 @@
 #include "stations/Registration_Chair.h"
 #include "stations/Registration_OfficeTable.h"
 #include "stations/cars/CarEmoji.h"
+#include "stations/events/EventsMoreTypes.h"
 #include "stations/cars/Moto_Moto.h"
 #include "stations/cars/SubjectThree_Car.h"
 #include "stations/cars/SubjectThree_Pole.h"
@@ -96,4 +97,5 @@ void registerStationsTypes(engine::TypeRegistry& registry)
     registry.add<Medical_Chair>("Medical_Chair");
     registry.add<Medical_Table>("Medical_Table");
     registry.add<Medical_Bed>("Medical_Bed");
+    registerEventsMoreTypes(registry);
 }
