@@ -43,10 +43,11 @@ def envelope(i):
         ], scale=0),
         button("button", stretch(), "#00000001"),
     ])
+    at = "transBg/Items/item%d/" % i  # references run from the panel's root
     item["behaviours"] = [{"type": "UIAdsBoxItem", "spReward": ["AdsRewardMoney", "AdsRewardDiamond", "AdsRewardHeart"],
-                           "tlgBg": ref("tlgBg"), "button": ref("button"), "imgIcon": ref("transReward/imgIcon"),
-                           "txtNum": ref("transReward/txtNum"), "transEmail": ref("transEmail"),
-                           "transReward": ref("transReward")}]
+                           "tlgBg": ref(at + "tlgBg"), "button": ref(at + "button"),
+                           "imgIcon": ref(at + "transReward/imgIcon"), "txtNum": ref(at + "transReward/txtNum"),
+                           "transEmail": ref(at + "transEmail"), "transReward": ref(at + "transReward")}]
     return item
 
 
