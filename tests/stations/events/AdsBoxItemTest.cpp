@@ -125,6 +125,7 @@ TEST(AdsBoxItemTest, ATapWhileAPanelIsOpenOrAMiniGameRunsDoesNothing)
 TEST(AdsBoxItemTest, ASavedCountdownSurvivesAKill)
 {
     std::string folder;
+    int reported = -1;
     const std::string report = testsupport::InChild(
         [](int out) {
             UiGame game(Stored({{"ExamGuide", 1}, {"AdsBoxGuide", 1}, {"AdBoxCd0", 200}}));
@@ -133,16 +134,16 @@ TEST(AdsBoxItemTest, ASavedCountdownSurvivesAKill)
             const std::string line = "at " + game.Prefs().file().parent_path().string() + " " +
                                      std::to_string(AdsBoxItem::Instance->cd) + "\n";
             (void)::write(out, line.data(), line.size());
-            for (;;) game.Tick();  // killed here
+            for (;;) ::pause();  // killed here, before any clean exit
         },
-        [&folder](int in, pid_t child) {
+        [&folder, &reported](int in, pid_t child) {
             std::string line;
             char c = 0;
             while (::read(in, &c, 1) == 1 && c != '\n') line += c;
             ::kill(child, SIGKILL);
             std::istringstream words(line);
             std::string kind;
-            words >> kind >> folder;
+            words >> kind >> folder >> reported;
         });
     ASSERT_FALSE(folder.empty()) << report;
     int saved = -1;
@@ -151,7 +152,8 @@ TEST(AdsBoxItemTest, ASavedCountdownSurvivesAKill)
         saved = prefs->getInt("AdBoxCd0", -1);
     }
     std::filesystem::remove_all(folder);
-    EXPECT_GE(saved, 187);
+    EXPECT_EQ(saved, reported);
+    EXPECT_GE(saved, 188);
     EXPECT_LE(saved, 191);
 }
 
