@@ -5,9 +5,9 @@ import json
 import os
 
 BLOCKER_LAYER = 15
-# Free ground beside the street, away from every facility and walk line.
-MAILBOX_AT = {1: (0, 52), 2: (-85, -50), 3: (40, 62)}
-FLAG_AT = {1: (-16, 52)}
+# Free ground beside the street, away from every facility; on map 1 in the first view.
+MAILBOX_AT = {1: (-60, 8), 2: (-85, -50), 3: (40, 62)}
+FLAG_AT = {1: (-50, 10)}
 ITEMS = ["beibao", "biji", "erji", "maozi", "qianbao", "shenfenzheng", "shoubiao", "shouji", "shuibei", "yanjing",
          "yaoshi", "yusan"]
 COLOURS = {"MailBox": [0.85, 0.2, 0.2, 1], "FlagCN": [0.9, 0.1, 0.1, 1], "FlagOS": [0.2, 0.4, 0.9, 1],
