@@ -51,6 +51,7 @@ void NpcEventItem::ResetStatics()
     obj = nullptr;
     isShow = false;
     s_button = nullptr;
+    s_eventMap = nullptr;
 }
 
 void NpcEventItem::awake()
@@ -77,8 +78,8 @@ void NpcEventItem::onDestroy()
 void NpcEventItem::ShowEvent(const GF::FindEventData& data)
 {
     if (isShow) return;
-    if (!s_button) {
-        // No button to offer it on: the roll goes on rather than the event being lost.
+    if (!s_button || !MapPoint::Instance) {
+        // No button to offer it on, or no map: the roll goes on rather than the event being lost.
         if (GameManager* gm = GameManager::Instance.get()) gm->BuildNpcEvent();
         return;
     }
@@ -86,7 +87,26 @@ void NpcEventItem::ShowEvent(const GF::FindEventData& data)
     if (engine::Text* label = txtCD.get())
         if (const MyClient* client = MyClient::Instance.get()) label->setText(client->GetLocalization("400016"));
     _data = data;
+    s_eventMap = MapPoint::Instance;
     Slide(kSlide);
+}
+
+void NpcEventItem::update()
+{
+    if (isShow && s_eventMap.get() != MapPoint::Instance.get()) Abandon();
+}
+
+void NpcEventItem::Abandon()
+{
+    tweener.kill();
+    if (engine::GameObject* item = obj.get()) item->scene().destroy(*item);
+    obj = nullptr;
+    isShow = false;
+    isClick = false;
+    cd = kSearchSeconds;
+    s_eventMap = nullptr;
+    if (UIManager* ui = UIManager::Instance.get()) ui->CloseUI(EUITYPE::UINpcEvent);
+    Slide(-kSlide);
 }
 
 void NpcEventItem::Slide(float by)

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Tween.h"
 
+class MapPoint;
 namespace engine {
 class Button;
 class GameObject;
@@ -12,8 +13,9 @@ class Text;
 }  // namespace engine
 
 // The find-item event's side-bar button. One event at a time in the whole game, so its state is
-// static; it belongs to the main screen and is cleared when that screen goes (a map change), so
-// no event outlives its map and the next map's roll brings the next one.
+// static; it is cleared when the main screen goes and when the event's map goes (the main
+// screen outlives a map change), so no event outlives its map and the next map's roll brings
+// the next one.
 class NpcEventItem : public engine::Behaviour {
 public:
     static constexpr int kSearchSeconds = 90;
@@ -40,11 +42,16 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
 private:
     static void Slide(float by);
+    // The event's map has gone: the event ends without a roll (the new map arms its own).
+    static void Abandon();
     static void PlaceItem();
 
     static inline engine::Ref<NpcEventItem> s_button;
+    // The way-points of the map the event belongs to.
+    static inline engine::Ref<MapPoint> s_eventMap;
 };

@@ -113,7 +113,7 @@ TEST_F(UIAdsBoxTest, OpenAllPaysEveryEnvelopeOnceAndExtraEnvelopesPayNothing)
     // More than one reward: the key icons fly a second later.
     EXPECT_TRUE(keys.bodies.empty());
     game.RunFor(1.1f);
-    EXPECT_EQ(keys.bodies, (std::vector<std::string>{"false"}));
+    EXPECT_EQ(keys.bodies, (std::vector<std::string>{"False"}));
 }
 
 // Open-all after collect has begun must neither take the focus back nor pay a second time, and

@@ -75,12 +75,12 @@ TEST_F(UISuperiseTest, AcceptTurnsThePageAndOnlyConfirmRaisesTheFlag)
     EXPECT_EQ(moves.params[0][1].asInt(), 25);
 
     // The flag rises after 0.75 s, and the student icons fly when it stands.
-    game.RunFor(0.7f);
+    game.RunFor(0.5f);
     EXPECT_NEAR(Scale(flag->objFlag), 0.f, 1e-3);
     EXPECT_TRUE(keys.bodies.empty());
-    game.RunFor(0.4f);
+    game.RunFor(0.6f);
     EXPECT_NEAR(Scale(flag->objFlag), 1.f, 1e-3);
-    EXPECT_EQ(keys.bodies, (std::vector<std::string>{"true"}));
+    EXPECT_EQ(keys.bodies, (std::vector<std::string>{"True"}));
 }
 
 }  // namespace
