@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the lucky mail box on map 1 headless (scripts/mailbox.jsonl): a school past its
-# tutorials whose box is 5 s from ready; prints each answer, then checks the balance and keys.
+# tutorials and its sign-in, whose box is 5 s from ready; prints each answer, then checks the balance and keys.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DS_BUILD_DIR:-$root/build}"
@@ -11,7 +11,7 @@ python3 - "$save/prefs.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)")
-for key, value in (("GUIDE", 1), ("ExamGuide", 1), ("AdsBoxGuide", 1), ("AdBoxCd0", 5)):
+for key, value in (("GUIDE", 1), ("ExamGuide", 1), ("AdsBoxGuide", 1), ("AdBoxCd0", 5), ("DailyOver", 1)):
     db.execute("INSERT INTO prefs VALUES (?, 0, ?)", (key, value))
 db.commit()
 PY

@@ -19,12 +19,7 @@ namespace {
 
 using uitest::UiGame;
 
-UiGame::Options Stored(std::map<std::string, int> stored)
-{
-    UiGame::Options o;
-    o.stored = std::move(stored);
-    return o;
-}
+UiGame::Options Stored(std::map<std::string, int> stored) { return eventtest::MapOptions(std::move(stored)); }
 
 AdsBoxItem& Box() { return *AdsBoxItem::Instance.get(); }
 bool PanelOpen() { return UiGame::Panel<UIAdsBox>(EUITYPE::UIAdsBox) != nullptr; }

@@ -12,6 +12,16 @@
 
 namespace eventtest {
 
+// Options of a run past its tutorial whose day's sign-in is over, so no start popup takes the
+// focus from the map.
+inline uitest::UiGame::Options MapOptions(std::map<std::string, int> stored = {})
+{
+    uitest::UiGame::Options o;
+    stored.emplace("DailyOver", 1);
+    o.stored = std::move(stored);
+    return o;
+}
+
 // The map begun and the loading screen gone: until then the loading panel has the focus and a
 // tap on the map does nothing.
 inline bool RunToMap(uitest::UiGame& game)

@@ -16,7 +16,7 @@ using uitest::UiGame;
 
 class PickObjTest : public ::testing::Test {
 protected:
-    PickObjTest() : game(UiGame::Options{}) { started = eventtest::RunToMap(game); }
+    PickObjTest() : game(eventtest::MapOptions()) { started = eventtest::RunToMap(game); }
 
     // An event accepted: its item is on the map.
     PickObj* Search()

@@ -19,11 +19,7 @@ const engine::DateTime kTen{2026, 3, 2, 10, 0, 0, 0};
 class SuperiseTest : public ::testing::Test {
 protected:
     explicit SuperiseTest(std::map<std::string, int> stored = {})
-        : game([&] {
-              UiGame::Options o;
-              o.stored = std::move(stored);
-              return o;
-          }())
+        : game(eventtest::MapOptions(std::move(stored)))
     {
         started = eventtest::RunToMap(game);
         flag = started ? game.Engine().scene().findObjectOfType<Superise>() : nullptr;

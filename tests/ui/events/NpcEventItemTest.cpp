@@ -22,9 +22,7 @@ protected:
     explicit NpcEventItemTest(bool tutored = true) : game(Options(tutored)) { started = eventtest::RunToMap(game); }
     static UiGame::Options Options(bool tutored)
     {
-        UiGame::Options o;
-        if (tutored) o.stored = {{"FindEventGuide", 1}};
-        return o;
+        return tutored ? eventtest::MapOptions({{"FindEventGuide", 1}}) : eventtest::MapOptions();
     }
     GF::FindEventData Event() { return GF::DataManager::Instance().GetFindEventData().value_or(GF::FindEventData{}); }
     float ButtonX() { return NpcEventItem::btn->gameObject().transform().localPosition().x; }

@@ -39,12 +39,7 @@ protected:
         box = dynamic_cast<UIAdsBox*>(&UIManager::Instance->OpenUI(EUITYPE::UIAdsBox));
         game.Tick();
     }
-    static UiGame::Options Options()
-    {
-        UiGame::Options o;
-        o.stored = {{"ExamGuide", 1}, {"AdsBoxGuide", 1}, {"AdBoxCd0", 0}};
-        return o;
-    }
+    static UiGame::Options Options() { return eventtest::MapOptions({{"ExamGuide", 1}, {"AdsBoxGuide", 1}, {"AdBoxCd0", 0}}); }
     // The draw replaced by the given rewards before any envelope opens.
     void Draw(std::vector<AdsBoxReward> rewards) { box->adsBox->Rewards = std::move(rewards); }
     UIAdsBoxItem& Item(std::size_t i) { return *box->items.at(i).get(); }

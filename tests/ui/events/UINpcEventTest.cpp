@@ -26,9 +26,7 @@ protected:
     }
     static UiGame::Options Options(bool tutored)
     {
-        UiGame::Options o;
-        if (tutored) o.stored = {{"FindEventGuide", 1}};
-        return o;
+        return tutored ? eventtest::MapOptions({{"FindEventGuide", 1}}) : eventtest::MapOptions();
     }
     UINpcEvent& OpenIn(int state)
     {

@@ -19,7 +19,7 @@ TEST(UIPickUpTest, PaysTheGainOnceOrFiveTimesItThroughTheOffer)
     };
     const Case cases[] = {{false, 500.f}, {true, 2500.f}};
     for (const Case& c : cases) {
-        UiGame game(UiGame::Options{});
+        UiGame game(eventtest::MapOptions());
         ASSERT_TRUE(eventtest::RunToMap(game));
         GF::FindEventData event;
         event.Gain = 500.f;

@@ -16,7 +16,7 @@ const engine::DateTime kTen{2026, 3, 2, 10, 0, 0, 0};
 
 class UISuperiseTest : public ::testing::Test {
 protected:
-    UISuperiseTest() : game(UiGame::Options{})
+    UISuperiseTest() : game(eventtest::MapOptions())
     {
         started = eventtest::RunToMap(game);
         eventtest::ManualWallClock(game, kTen);
