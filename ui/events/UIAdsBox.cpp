@@ -83,7 +83,7 @@ void UIAdsBox::ShowButtons()
 {
     if (engine::GameObject* group = buttons.get()) group->setActive(true);
     if (engine::Button* b = btnAds.get())
-        engine::TransformTweens::scaleTo(b->gameObject(), 1.f, kMotionSeconds).setEase(engine::Ease::Linear);
+        engine::TransformTweens::scaleTo(b->gameObject(), 1.f, kMotionSeconds);  // the default ease
     if (engine::Button* b = btnConfig.get()) {
         b->gameObject().transform().setLocalScale({0.f, 0.f, 0.f});
         Delay2ShowButton(*b, 0.5f);
