@@ -57,6 +57,7 @@ void AdsBoxItem::DoCdAction()
     cdTweener.kill();
     m_started = true;
     m_ready = false;
+    m_cdShown = false;
     SetActive(objCd, true);
     SetActive(objIcon, false);
     // A wrecked or negative saved count is no count we wrote: a fresh 300 s.
@@ -81,11 +82,13 @@ void AdsBoxItem::DoCdAction()
 
 void AdsBoxItem::SetCd(int seconds)
 {
-    const bool changed = seconds != cd;
+    // The tween sets every frame; only a new second is shown and saved.
+    if (seconds == cd && m_cdShown) return;
     cd = seconds;
+    m_cdShown = true;
     if (engine::WorldText* text = txtCd.get()) text->setText(Emoji::CountdownText(cd));
     // Saved as it changes, so a killed game resumes from here rather than from the last map exit.
-    if (changed || !prefs().hasKey(CooldownKey(m_mapIndex))) prefs().setInt(CooldownKey(m_mapIndex), cd);
+    prefs().setInt(CooldownKey(m_mapIndex), cd);
 }
 
 void AdsBoxItem::Ready()

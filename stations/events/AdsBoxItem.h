@@ -52,5 +52,6 @@ private:
     // to the next map before this box is gone.
     int m_mapIndex = 0;
     bool m_started = false;
+    bool m_cdShown = false;
     bool m_ready = false;
 };

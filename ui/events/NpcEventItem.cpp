@@ -137,9 +137,11 @@ void NpcEventItem::EventStart()
     if (Tutored()) {
         tweener.kill();
         cd = kSearchSeconds;
+        if (engine::Text* label = txtCD.get()) label->setText(Emoji::CountdownText(cd));
         tweener = engine::TweenManager::current()
                       .to<int>(nullptr, [] { return cd; },
                                [](int value) {
+                                   if (value == cd) return;  // set every frame, shown per second
                                    cd = value;
                                    if (engine::Text* label = txtCD.get()) label->setText(Emoji::CountdownText(cd));
                                },
