@@ -8,7 +8,6 @@
 #include "ui/events/EventPopupsTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
-#include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
@@ -27,7 +26,6 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSettingsTypes);
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
-    engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
 }
 
 }  // namespace app

@@ -39,6 +39,10 @@ def ui_main():
         button("btnRank", rect(TOP_LEFT, (70, -420), (110, 110)), PANEL, key="410006", size=28, scale=0),
         button("btnMiniGame", rect(TOP_LEFT, (70, -550), (110, 110)), PANEL, key="410007", size=24, scale=0),
         button("btnTry", rect(TOP_LEFT, (70, -680), (110, 110)), PANEL, key="410008", size=28, scale=0),
+        # The find-item event's button waits off the left edge; an event slides it in by 280.
+        node("NpcEventItem", rect(TOP_LEFT, (-210, -810), (110, 110)),
+             [{"type": "Image", "color": GOLD}, {"type": "Button"}, {"type": "NpcEventItem"}],
+             [text("txtCD", stretch(), 26, 4, color=DARK)]),
         node("ExamHolder", rect(RIGHT, (-90, 100), (150, 190)), active=False, children=[
             # Child 1 marks a running exam, child 2 results that are ready.
             button("btnExam", rect(CENTRE, (0, 25), (140, 140)), "#e64a3aff", key="400001", size=34, children=[
