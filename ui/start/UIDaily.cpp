@@ -1,6 +1,7 @@
 #include "ui/start/UIDaily.h"
 
 #include "data/DataManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OperationTable.h"
@@ -13,6 +14,7 @@
 #include "framework/client/MyDebug.h"
 #include "framework/sdk/Union.h"
 #include "simulation/GameManager.h"
+#include "stations/events/Lion.h"
 #include "ui/main/MoneyEffect.h"
 #include "ui/start/DailyItem.h"
 
@@ -26,8 +28,14 @@ constexpr int kFirstDoubleDay = 2;
 
 std::string DayKey(int day) { return "Daily" + std::to_string(day); }
 
-// The lion statues of the map come out with the second day's claim.
-void ShowLions() {}
+// The lion statues of the map come out with the second day's claim, on game time.
+void ShowLions()
+{
+    engine::Engine::current().scene().forEachObject([](engine::GameObject& object) {
+        if (object.getComponent<Lion>())
+            engine::TransformTweens::scaleTo(object, 1.f, 0.25f).setEase(engine::Ease::OutBack);
+    });
+}
 
 }  // namespace
 

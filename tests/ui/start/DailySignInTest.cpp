@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "stations/events/Lion.h"
 #include "ui/start/DailyItem.h"
 #include "ui/start/UIDaily.h"
 
@@ -97,6 +98,23 @@ TEST_F(DailySignInTest, ClaimPaysTheDayAndDoublingNeverChangesTheTable)
         EXPECT_NEAR(game.Manager().GetDiamond(), diamonds + 2.f * table.RewardNumber, 0.01f);
     }
     EXPECT_EQ(game.Prefs().getInt("DailyOver", 0), 0);
+}
+
+TEST_F(DailySignInTest, TheSecondDaysClaimRaisesTheLions)
+{
+    UiGame game(Claimed(1));
+    ASSERT_TRUE(Started(game));
+    std::vector<engine::GameObject*> lions;
+    game.Engine().scene().forEachObject([&](engine::GameObject& o) {
+        if (o.getComponent<Lion>()) lions.push_back(&o);
+    });
+    ASSERT_FALSE(lions.empty());
+    for (engine::GameObject* lion : lions) EXPECT_EQ(lion->transform().localScale().x, 0.f);
+    UIDaily& daily = Open();
+    game.RunFor(0.3f);
+    daily.OnGetClick();
+    game.RunFor(0.5f);
+    for (engine::GameObject* lion : lions) EXPECT_FLOAT_EQ(lion->transform().localScale().x, 1.f);
 }
 
 TEST_F(DailySignInTest, TheSeventhClaimEndsTheCalendarAndAnEighthOpeningOffersNothing)
