@@ -8,6 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/EUITYPE.h"
 #include "framework/ui/UIBase.h"
@@ -101,6 +102,7 @@ Json ScriptDriver::Run(const nlohmann::json& command)
     const std::string what = Text(command, "do");
     if (what == "click") return Click(command);
     if (what == "tap") return Tap(command);
+    if (what == "press" || what == "move" || what == "release") return Pointer(what, command);
     if (what == "advance") return Advance(command);
     if (what == "timescale") {
         const double scale = Number(command, "value");
@@ -155,6 +157,38 @@ Json ScriptDriver::Tap(const nlohmann::json& command)
     m_engine.input().releasePointer(0, screen);
     m_frame();
     return Ok({{"x", Rounded(screen.x)}, {"y", Rounded(screen.y)}});
+}
+
+engine::Vector2 ScriptDriver::PointerPosition(const nlohmann::json& command)
+{
+    if (!command.contains("path"))
+        return {static_cast<float>(Number(command, "x")), static_cast<float>(Number(command, "y"))};
+    // At an interface object's centre, moved by "dx"/"dy" pixels.
+    const engine::GameObject& widget = Named(m_engine, Text(command, "path"));
+    const engine::RectTransform* rect = engine::RectTransform::of(widget);
+    if (!rect) throw CommandError("'" + widget.path() + "' is not an interface object");
+    const engine::Vector2 centre = rect->worldRect().center();
+    const float dx = command.contains("dx") ? static_cast<float>(Number(command, "dx")) : 0.f;
+    const float dy = command.contains("dy") ? static_cast<float>(Number(command, "dy")) : 0.f;
+    return {centre.x + dx, centre.y + dy};
+}
+
+Json ScriptDriver::Pointer(const std::string& what, const nlohmann::json& command)
+{
+    constexpr int kFinger = 0;
+    engine::Input& input = m_engine.input();
+    if (what == "release") {
+        input.releasePointer(kFinger);
+        m_frame();
+        return Ok({{"released", true}});
+    }
+    const engine::Vector2 at = PointerPosition(command);
+    if (what == "press")
+        input.pressPointer(kFinger, at);
+    else
+        input.movePointer(kFinger, at);
+    m_frame();
+    return Ok({{"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
 }
 
 Json ScriptDriver::Advance(const nlohmann::json& command)

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ private:
     nlohmann::ordered_json Run(const nlohmann::json& command);
     nlohmann::ordered_json Click(const nlohmann::json& command);
     nlohmann::ordered_json Tap(const nlohmann::json& command);
+    // A finger held down, moved and lifted over frames (the steering wheel, drags).
+    nlohmann::ordered_json Pointer(const std::string& what, const nlohmann::json& command);
+    engine::Vector2 PointerPosition(const nlohmann::json& command);
     nlohmann::ordered_json Advance(const nlohmann::json& command);
     nlohmann::ordered_json Saved(const nlohmann::json& command);
     nlohmann::ordered_json ObjectState(const nlohmann::json& command);
