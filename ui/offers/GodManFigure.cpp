@@ -9,6 +9,7 @@
 #include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
 #include "simulation/GameManager.h"
+#include "stations/events/GodMan.h"
 
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ engine::GameObject* GodManFigure::FindGodMan()
     engine::GameObject* found = nullptr;
     gm->gameObject().scene().forEachObject(
         [&found](engine::GameObject& o) {
-            if (!found && o.activeInHierarchy() && std::string_view(o.name()).starts_with("godman")) found = &o;
+            if (!found && o.activeInHierarchy() && o.getComponent<GodMan>()) found = &o;
         },
         false);
     return found;

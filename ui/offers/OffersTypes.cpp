@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "ui/offers/GGLItem.h"
 #include "ui/offers/GodManFigure.h"
+#include "ui/offers/GodManItem.h"
 #include "ui/offers/NormalEventItem.h"
 #include "ui/offers/RepairItem.h"
 #include "ui/offers/SpeedUpItem.h"
@@ -21,6 +22,7 @@ void registerOffersTypes(engine::TypeRegistry& registry)
     registry.add<NormalEventItem>("NormalEventItem");
     registry.add<GGLItem>("GGLItem");
     registry.add<GodManFigure>("GodManFigure");
+    registry.add<GodManItem>("GodManItem");
     registry.add<UIAds>("UIAds");
     registry.add<UITemporary>("UITemporary");
     registry.add<TemporaryItem>("TemporaryItem");

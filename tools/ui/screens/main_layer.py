@@ -135,6 +135,8 @@ def side_column_offers():
                     "btn_xueyuan"),
         side_holder("GGLHolder", "GGLItem", x, {"type": "GGLItem"}, "btn_ggl"),
         side_holder("GodManFigureHolder", "GodManFigure", 0, {"type": "GodManFigure"}, "btn_godman"),
+        side_holder("GodManItemHolder", "GodManItem", 0, {
+            "type": "GodManItem", "transOrigin": ref("OfferColumn/GodManItemHolder/GodManItem")}, "btn_godman"),
     ]
     return side_column("OfferColumn", rect(TOP_RIGHT, (-100, -900), (180, 1300), [0.5, 1]), holders)
 
