@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
 rm -rf "$out"
-mkdir -p "$out"/{tables,gamedata,assets,localstore,bulldozer}
+mkdir -p "$out"/{tables,gamedata,assets,localstore,bulldozer,driving}
 cd "$root"
 
 # seed <target> <header> <file>
@@ -37,6 +37,7 @@ text localstore saved-tasks TaskData "{\"Data\":[$task]}"
 
 for f in $(find content tests/fixtures -name myJson.json | sort); do seed bulldozer catalogue "$f"; done
 for f in $(find content tests/fixtures -path '*/TuiTuMap/Level_*.json' | sort); do seed bulldozer level "$f"; done
+for f in $(find content tests/fixtures -path '*/minigamelv/*.template.json' | sort); do seed driving level "$f"; done
 
 for f in $(find content tests/fixtures -path '*/AssetBundle/Android/*/*' -type f | sort); do
   case "$f" in

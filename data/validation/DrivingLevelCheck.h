@@ -34,9 +34,10 @@ public:
 
     // The number of levels without a problem.
     std::size_t CheckAll();
+    // One level template's text; false when it has a problem (reported under `file`).
+    bool CheckLevel(const std::string& file, const std::string& text);
 
 private:
-    bool CheckLevel(const std::string& file, const std::string& text);
 
     const LoadedContent& m_content;
     ContentProblems& m_problems;

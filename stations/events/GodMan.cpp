@@ -244,11 +244,12 @@ engine::Routine GodMan::PlayWalk()
 
 engine::Routine GodMan::PlayIdle()
 {
-    Play("caishenidle1");
-    co_await engine::Wait::seconds(engine::Platform::current().random().range(5.f, 10.f));
-    Play("caishenidle2");
-    co_await engine::Wait::seconds(2.5f);
-    startRoutine(PlayIdle(), "PlayIdle");
+    for (;;) {
+        Play("caishenidle1");
+        co_await engine::Wait::seconds(engine::Platform::current().random().range(5.f, 10.f));
+        Play("caishenidle2");
+        co_await engine::Wait::seconds(2.5f);
+    }
 }
 
 void GodMan::AddMoney(float money)
