@@ -8,6 +8,7 @@
 #include "ui/events/EventPopupsTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/management/TaskPanelTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerSettingsTypes);
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
+    engine::TypeRegistry::addRegistrar(&registerTaskPanelTypes);
 }
 
 }  // namespace app

@@ -134,9 +134,6 @@ private:
     void OfferExam();
     void OnExamBack();
     void RefreshTaskBar();
-    void LeadToEquipment(const GF::TaskData& task, GF::Equipment& equipment, GF::Building& holder);
-    void LeadToStaffPost(GF::Equipment& equipment, GF::Building& holder);
-    void OpenBuildPanel(GF::Building& building);
     void RefreshGain();
     void ApplyUITop();
     void WireButtons();

@@ -2,16 +2,12 @@
 // map's first open task or pays it when it is done.
 #include "ui/main/UIMain.h"
 
-#include "data/DREquipment.h"
 #include "data/DataManager.h"
 #include "data/TaskData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/assets/AssetManager.h"
 #include "framework/bus/Facade.h"
 #include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
@@ -20,12 +16,10 @@
 #include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "simulation/LiveTaskWorld.h"
-#include "simulation/facility/Building.h"
-#include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
-#include "ui/main/IFacilityPanel.h"
 #include "ui/main/MoneyEffect.h"
 #include "ui/main/TaskButton.h"
+#include "ui/main/TaskGuide.h"
 
 #include <string>
 
@@ -34,29 +28,10 @@ namespace {
 using GF::MVC::MSG;
 
 constexpr int kOpenTasksLooked = 2;
-constexpr float kPanelDelay = 0.5f;
-constexpr int kBuildHandTask = 19;
 
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
 
 enum TaskType { kBuild = 0, kEquipment = 1, kStaff = 2, kStudents = 3, kGraduates = 4, kStars = 5, kMiniGame = -1 };
-
-IFacilityPanel* FacilityPanel()
-{
-    UIManager* ui = UIManager::Instance.get();
-    return ui ? dynamic_cast<IFacilityPanel*>(ui->GetUI(EUITYPE::UIEquipmentLevelUp)) : nullptr;
-}
-
-void CloseFacilityPanel()
-{
-    if (IFacilityPanel* panel = FacilityPanel()) panel->Close({});
-}
-
-void MoveCameraTo(GF::Building& building)
-{
-    GF::MVC::Facade::getInstance()->SendNotification(MSG::MoveCamera,
-                                                     {GF::MVC::NotificationValue(&building.gameObject()), 50});
-}
 
 void Funnel(bool due)
 {
@@ -122,135 +97,53 @@ void UIMain::OnGetTaskClick()
     GF::TaskData& task = tasks[k];
     const bool funnelDue = k >= 1 && k <= 5;
     const bool done = task.IsCompleted(LiveTaskWorld());
-    GF::Map* map = GF::Map::Instance.get();
     GameManager* gm = GameManager::Instance.get();
-    if (!map || !gm) return;
+    if (!GF::Map::Instance.get() || !gm) return;
 
     switch (task.TaskType) {
-    case kBuild: {
+    case kBuild:
         if (done) {
             CompleteTask(task);
             break;
         }
-        CloseFacilityPanel();
-        GF::Building* building = map->FindBuilding(task.Target);
-        if (!building) break;  // content naming a building this map lacks: nothing to lead to
-        if (k == kBuildHandTask) {
-            GF::GFUtil::Instance().Delay2Do(0.755f, [] {
-                UIManager* ui = UIManager::Instance.get();
-                UIBase* build = ui ? ui->GetUI(EUITYPE::UIBuild) : nullptr;
-                engine::GameObject* bg = build ? build->gameObject().find("Bg") : nullptr;
-                engine::GameObject* target = bg ? bg->find("btnBuild") : nullptr;
-                const auto hand = AssetManager::Instance().LoadAsset<engine::Template>("other", "guide");
-                if (!bg || !hand) return;
-                engine::GameObject& copy = hand->instantiate(bg->scene(), bg);
-                if (target) copy.transform().setPosition(target->transform().position());
-            });
-        }
-        OpenBuildPanel(*building);
+        TaskGuide::CloseFacilityPanel();
+        TaskGuide::Lead(task, static_cast<int>(k));
         break;
-    }
-    case kEquipment: {
+    case kEquipment:
         Funnel(funnelDue);
-        if (done) {
+        if (done)
             CompleteTask(task);
-            break;
-        }
-        for (GF::Equipment* equipment : map->GetEquipments(task.Target))
-            if (equipment->Level < task.Level) {
-                if (GF::Building* holder = equipment->m_Building.get()) LeadToEquipment(task, *equipment, *holder);
-                break;
-            }
+        else
+            TaskGuide::Lead(task, static_cast<int>(k));
         break;
-    }
-    case kStaff: {
+    case kStaff:
         if (done) {
             CompleteTask(task);
             Funnel(funnelDue);
             break;
         }
         Funnel(funnelDue);
-        GF::Building* holder = map->FindBuilding(task.Eid);
-        if (!holder) break;
-        for (const engine::Ref<GF::Equipment>& equipment : holder->Equipments)
-            if (equipment && !equipment->Staff && equipment->Data && equipment->Data->StaffId() == task.Target) {
-                LeadToStaffPost(*equipment, *holder);
-                break;
-            }
+        TaskGuide::Lead(task, static_cast<int>(k));
         break;
-    }
     case kStudents:
-        CloseFacilityPanel();
-        if (done) {
-            CompleteTask(task);
-        } else if (GF::Building* desk = map->FindBuilding("M1baomingchu")) {
-            MoveCameraTo(*desk);
-        }
-        break;
     case kGraduates:
     case kStars:
-        CloseFacilityPanel();
-        if (done) CompleteTask(task);
+        TaskGuide::CloseFacilityPanel();
+        if (done)
+            CompleteTask(task);
+        else
+            TaskGuide::Lead(task, static_cast<int>(k));
         break;
     case kMiniGame:
         if (done) {
             gm->MiniGameTimes = 0;
             CompleteTask(task);
         } else {
-            UIManager::TryOpenUI(EUITYPE::UIMiniGame);
-            gm->IsTask = true;
+            TaskGuide::Lead(task, static_cast<int>(k));
         }
         break;
     default:
         break;
-    }
-}
-
-void UIMain::OpenBuildPanel(GF::Building& building)
-{
-    MoveCameraTo(building);
-    const engine::Ref<GF::Building> target(building);
-    GF::GFUtil::Instance().Delay2Do(kPanelDelay, [target] {
-        if (GF::Building* b = target.get()) UIManager::TryOpenUI(EUITYPE::UIBuild, {GF::MVC::NotificationValue(b)});
-    });
-}
-
-void UIMain::LeadToEquipment(const GF::TaskData& task, GF::Equipment& equipment, GF::Building& holder)
-{
-    if (holder.Level < 1) {
-        OpenBuildPanel(holder);
-        return;
-    }
-    const std::vector<GF::MVC::NotificationValue> param = {GF::MVC::NotificationValue(&holder),
-                                                           GF::MVC::NotificationValue(&equipment),
-                                                           GF::MVC::NotificationValue(), task};
-    IFacilityPanel* panel = FacilityPanel();
-    if (panel && panel->ShownBuilding() == &holder) {
-        panel->ChoseItem(task, equipment);
-    } else if (panel) {
-        panel->Close({});
-        GF::GFUtil::Instance().Delay2Do(kPanelDelay, [param] { UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param); });
-    } else {
-        UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param);
-    }
-}
-
-void UIMain::LeadToStaffPost(GF::Equipment& equipment, GF::Building& holder)
-{
-    if (holder.Level < 1) {
-        OpenBuildPanel(holder);
-        return;
-    }
-    const std::vector<GF::MVC::NotificationValue> param = {GF::MVC::NotificationValue(&holder),
-                                                           GF::MVC::NotificationValue(&equipment), 1};
-    IFacilityPanel* panel = FacilityPanel();
-    if (panel && panel->ShownBuilding() == &holder) {
-        panel->ChoseStaff(equipment);
-    } else if (panel) {
-        panel->Close({});
-        GF::GFUtil::Instance().Delay2Do(kPanelDelay, [param] { UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param); });
-    } else {
-        UIManager::TryOpenUI(EUITYPE::UIEquipmentLevelUp, param);
     }
 }
 
