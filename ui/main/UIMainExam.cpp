@@ -19,6 +19,7 @@
 #include "simulation/facility/Map.h"
 
 #include <array>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -151,7 +152,8 @@ void UIMain::Wait2GoExam()
                           [self, running](float v) {
                               UIMain* main = self.get();
                               if (!main) return;
-                              main->ExamTime = static_cast<int>(v);
+                              // Up, not down: 0 means the results are ready, which only the end says.
+                              main->ExamTime = static_cast<int>(std::ceil(v));
                               if (main->txtWaitExam)
                                   main->txtWaitExam->setText(
                                       fmt::format("{} {:02}:{:02}", running, main->ExamTime / 60, main->ExamTime % 60));
