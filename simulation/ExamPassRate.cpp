@@ -18,7 +18,7 @@
 namespace {
 
 // The map-3 machine coaches go by the posts' names in the staff data.
-constexpr std::array<std::array<ExamPassRate::Subject, ExamPassRate::kSubjects>, 3> kSubjects{{
+constexpr std::array<std::array<ExamPassRate::Subject, ExamPassRate::kSubjects>, 3> kMapSubjects{{
     {{{1, "keyijiaolian", 1}, {2, "keerjiaolian", 2}, {3, "kesanjiaolian", 3}, {4, "kesijiaolian", 4}}},
     {{{9, "M2keyijiaolian", 20}, {10, "M2keerjiaolian", 21}, {0, "", 0}, {0, "", 0}}},
     {{{14, "M3YLJjiaolian", 40}, {11, "M3WJJjiaolian", 37}, {13, "M3ZTCjiaolian", 39}, {12, "M3ZZJjiaolian", 38}}},
@@ -37,7 +37,7 @@ GF::Building* BuildingOf()
 
 const std::array<ExamPassRate::Subject, ExamPassRate::kSubjects>& ExamPassRate::Subjects(int sceneIndex)
 {
-    return sceneIndex >= 0 && sceneIndex < 3 ? kSubjects[static_cast<std::size_t>(sceneIndex)] : kNone;
+    return sceneIndex >= 0 && sceneIndex < 3 ? kMapSubjects[static_cast<std::size_t>(sceneIndex)] : kNone;
 }
 
 GF::Building* ExamPassRate::SubjectBuilding(int sceneIndex, int slot)

@@ -50,8 +50,8 @@ int SchoolClass::RankOf(const std::vector<const GF::DRExamResult*>& rows, int sc
 std::vector<const GF::DRExamResult*> SchoolClass::TableRows()
 {
     std::vector<const GF::DRExamResult*> rows;
-    if (!GameEntry::DataTable) return rows;
-    if (const auto* table = GameEntry::DataTable->GetDataTable<GF::DRExamResult>())
+    if (!GF::GameEntry::DataTable) return rows;
+    if (const auto* table = GF::GameEntry::DataTable->GetDataTable<GF::DRExamResult>())
         for (const GF::DRExamResult* row : table->GetAllDataRows()) rows.push_back(row);
     return rows;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/OperationRegistry.h"
+#include "engine/core/OperationTable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/ui/UIPopup.h"
