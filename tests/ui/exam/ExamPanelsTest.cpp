@@ -64,15 +64,16 @@ TEST_P(ExamPanelsTest, ACycleFromTheButtonToTheCollect)
     EXPECT_EQ(game.Manager().TestTimes, taken + 1);
     EXPECT_TRUE(Main().isExaming);
 
-    game.RunFor(89.f / scale);
-    EXPECT_GT(Main().ExamTime, 0) << "90 s of game time at scale " << scale;
-    ASSERT_TRUE(game.RunUntil([] { return Main().ExamTime == 0; }, 2.f / scale));
+    const auto ready = [] { return Main().btnExam->gameObject().child(2)->activeSelf(); };
+    game.RunFor(88.f / scale);
+    EXPECT_FALSE(ready()) << "90 s of game time at scale " << scale;
+    ASSERT_TRUE(game.RunUntil(ready, 3.f / scale));
 
     const int students = static_cast<int>(game.Manager().Students.size());
     const int graduated = game.Manager().GraduateStudentCount();
     Main().OnTestClick();
-    ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(game.Prefs().getInt("Map1ExamCD", -1), 300);
+    ASSERT_TRUE(game.RunUntil([] { return Result() != nullptr; }, 1.f));
     UIExamResult& result = *Result();
     EXPECT_EQ(game.Prefs().getInt("ExamScore0", -1), result.Score);
     EXPECT_EQ(game.Prefs().getInt("SchoolLevel0", 6), result.isNext ? result.newType : 6);

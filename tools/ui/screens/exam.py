@@ -58,7 +58,7 @@ def hidden(tree):
 
 
 def call(name):
-    return [{"target": ref("."), "type": "UIExamResult", "call": name, "int": 0}]
+    return [{"target": ref("."), "type": "UIExamResult", "call": name}]
 
 
 def ui_exam_result():
