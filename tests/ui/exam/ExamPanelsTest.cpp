@@ -6,6 +6,7 @@
 #include "framework/bus/MSG.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Map.h"
+#include "simulation/facility/Staff.h"
 #include "ui/exam/UIExamResult.h"
 #include "ui/exam/UIGoExam1.h"
 
@@ -69,12 +70,25 @@ TEST_P(ExamPanelsTest, ACycleFromTheButtonToTheCollect)
     EXPECT_FALSE(ready()) << "90 s of game time at scale " << scale;
     ASSERT_TRUE(game.RunUntil(ready, 3.f / scale));
 
+    // Twenty sitting and a course coach worth half of them: the exam has passes and pays.
+    GF::Staff& coach = game.Engine().scene().createObject("Coach").addComponent<GF::Staff>();
+    coach.SD.Type = "keerjiaolian";
+    GF::Buff buff;
+    buff.Id = 2;
+    buff.Value = 50.f;
+    coach.SD.Buffs.push_back(buff);
+    GF::Map::Instance->Staffs.emplace_back(&coach);
+    game.Manager().SetCurStudentCount(20);
     const int students = static_cast<int>(game.Manager().Students.size());
     const int graduated = game.Manager().GraduateStudentCount();
     Main().OnTestClick();
     EXPECT_EQ(game.Prefs().getInt("Map1ExamCD", -1), 300);
     ASSERT_TRUE(game.RunUntil([] { return Result() != nullptr; }, 1.f));
     UIExamResult& result = *Result();
+    EXPECT_EQ(result.PassCount[1], 10);
+    EXPECT_EQ(result.oldScore, 0) << "the first exam on the map";
+    EXPECT_GE(result.Score, 10 * 12);
+    EXPECT_GT(result.Gain, 0);
     EXPECT_EQ(game.Prefs().getInt("ExamScore0", -1), result.Score);
     EXPECT_EQ(game.Prefs().getInt("SchoolLevel0", 6), result.isNext ? result.newType : 6);
     const int left = std::min(students, UIExamResult::GraduationCount(result.PassPro, result.PassCount, 0));
