@@ -6,6 +6,7 @@
 #include "simulation/SimulationTypes.h"
 #include "stations/StationsTypes.h"
 #include "ui/events/EventPopupsTypes.h"
+#include "ui/exam/ExamTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
 #include "ui/management/TaskPanelTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerTaskPanelTypes);
+    engine::TypeRegistry::addRegistrar(&registerExamTypes);
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@
 #include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "simulation/facility/Map.h"
+#include "ui/exam/UIExamResult.h"
 
 #include <exception>
 
@@ -156,6 +157,8 @@ void UIMain::OnEnter()
     // A template entry's "type" names its behaviour, so an image's own type is set here.
     if (imgStarProgress) imgStarProgress->setType(engine::Image::Type::Filled);
     if (Task) TaskPos = Task->transform().localPosition();
+    // An exam result closed with the game before its collect pays here.
+    UIExamResult::PayPendingReward(MyClient::SceneIndex);
     RefreshUIData();
     SendNotification(MSG::UpdateTaskMsg);
     AddExp(0);

@@ -1,0 +1,356 @@
+#include "ui/exam/UIExamResult.h"
+
+#include "data/DataManager.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/time/TransformTweens.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/bus/Facade.h"
+#include "framework/bus/MSG.h"
+#include "framework/client/MyClient.h"
+#include "framework/client/MyDebug.h"
+#include "framework/sdk/Union.h"
+#include "framework/util/GFUtil.h"
+#include "simulation/ExamPassRate.h"
+#include "simulation/GameManager.h"
+#include "simulation/facility/Map.h"
+#include "ui/exam/SchoolClass.h"
+#include "ui/main/MoneyEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using GF::MVC::MSG;
+
+constexpr int kAdsParameterId = 9;
+constexpr int kHeartsWithoutPromotion = 3;
+constexpr int kHeartsAbsent = 10;
+constexpr int kResultGuide = 11;
+constexpr int kAfterCollectGuide = 101;
+
+engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
+
+std::string Localized(const std::string& id)
+{
+    const MyClient* client = MyClient::Instance.get();
+    return client ? client->GetLocalization(id) : std::string();
+}
+
+std::string MapKey(const char* key, int sceneIndex) { return key + std::to_string(sceneIndex); }
+
+void PopIn(engine::GameObject* object, float overshoot = 1.70158f)
+{
+    if (!object) return;
+    object->setActive(true);
+    engine::TransformTweens::scaleTo(*object, 1.f, 0.25f)
+        .setEase(engine::Ease::OutBack, overshoot)
+        .setClock(engine::TweenTime::Real);
+}
+
+void SetText(engine::Text* label, const std::string& text)
+{
+    if (label) label->setText(text);
+}
+
+int Truncated(double value)
+{
+    if (!std::isfinite(value)) return 0;
+    const double limit = static_cast<double>(std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp(std::trunc(value), -limit, limit));
+}
+
+}  // namespace
+
+void UIExamResult::fields(engine::FieldVisitor& v)
+{
+    UIPopup::fields(v);
+    v.field("transBg", transBg);
+    v.field("btnHelp", btnHelp);
+    v.field("objHelper", objHelper);
+    v.field("transHelperBg", transHelperBg);
+    v.field("SocreText", SocreText);
+    v.field("ProjectText", ProjectText);
+    v.field("zongPingText", zongPingText);
+    v.field("addPeopleText", addPeopleText);
+    v.field("paiMingAddMoneyText", paiMingAddMoneyText);
+    v.field("paiMingAddPeopleText", paiMingAddPeopleText);
+    v.field("txtTitle", txtTitle);
+    v.field("cunJiNow", cunJiNow);
+    v.field("cunJiNext", cunJiNext);
+    v.field("btnLingQu", btnLingQu);
+    v.field("btnAdLingQu", btnAdLingQu);
+    v.field("btnFree", btnFree);
+    v.field("imgReward", imgReward);
+    v.field("txtNoChange", txtNoChange);
+    v.field("objKey", objKey);
+    v.field("objPeople", objPeople);
+    v.field("objPromotion", objPromotion);
+    v.field("btnPromotionClose", btnPromotionClose);
+    v.field("txtAdTimes", txtAdTimes);
+    v.field("txtFreeTimes", txtFreeTimes);
+}
+
+void UIExamResult::operations(engine::OperationTable<UIExamResult>& ops)
+{
+    ops.add("OnFreeClick", &UIExamResult::OnFreeClick);
+    ops.add("OnCloseHelperClick", &UIExamResult::OnCloseHelperClick);
+    ops.add("OnClosePromotionClick", &UIExamResult::OnClosePromotionClick);
+}
+
+std::string UIExamResult::PendingKey(int sceneIndex) { return MapKey("ExamRewardPending", sceneIndex); }
+
+int UIExamResult::GraduationCount(const std::array<float, 4>& passPro, const std::array<int, 4>& passCount,
+                                  int temporaries)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < passCount.size(); ++i)
+        if (passCount[i] > passCount[k]) k = i;
+    const int t = Truncated(static_cast<double>(passPro[k] * static_cast<float>(std::max(0, temporaries))));
+    return std::max(0, passCount[k] - t);
+}
+
+UIExamResult::Grade UIExamResult::Compute(const std::array<float, 4>& fractions, int curStudents, int temporaries,
+                                          int maxStudents, int totalGain, const std::vector<int>& examScore,
+                                          int storedScore, const GF::AdsParameter* parameters)
+{
+    Grade grade;
+    long long score = storedScore;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float fraction = std::isfinite(fractions[i]) ? std::clamp(fractions[i], 0.f, 1.f) : 0.f;
+        grade.PassPro[i] = fraction;
+        grade.PassCount[i] = Truncated(static_cast<double>(fraction * static_cast<float>(std::max(0, curStudents))));
+        if (i < examScore.size()) score += static_cast<long long>(grade.PassCount[i]) * examScore[i];
+    }
+    grade.Score = static_cast<int>(std::clamp<long long>(score, 0, std::numeric_limits<int>::max()));
+    // No capacity or no exam parameters: the exam pays nothing rather than a NaN.
+    if (parameters && maxStudents > 0) {
+        const float weighted = parameters->Parameter1 * static_cast<float>(grade.PassCount[0]) +
+                               parameters->Parameter2 * static_cast<float>(grade.PassCount[1]) +
+                               parameters->Parameter3 * static_cast<float>(grade.PassCount[2]) +
+                               parameters->Parameter4 * static_cast<float>(grade.PassCount[3]);
+        grade.Gain = std::max(0, Truncated(static_cast<double>(weighted / static_cast<float>(maxStudents) *
+                                                              static_cast<float>(totalGain))));
+    }
+    grade.GraduateCount = GraduationCount(grade.PassPro, grade.PassCount, temporaries);
+    return grade;
+}
+
+float UIExamResult::Multiplier() const
+{
+    const GF::AdsParameter* parameters = GF::DataManager::Instance().GetAdsParameter(kAdsParameterId);
+    return parameters && parameters->Parameter6 > 0.f ? parameters->Parameter6 : 1.f;
+}
+
+void UIExamResult::OnEnter()
+{
+    UIPopup::OnEnter();
+    Unwire();
+    if (btnLingQu) _wired.emplace_back(btnLingQu, btnLingQu->onClick().addListener(*this, [this] { OnClickLingQu(); }));
+    if (btnAdLingQu)
+        _wired.emplace_back(btnAdLingQu, btnAdLingQu->onClick().addListener(*this, [this] { OnClickAdLingQu(); }));
+    if (btnHelp) _wired.emplace_back(btnHelp, btnHelp->onClick().addListener(*this, [this] { OnShowHelperClick(); }));
+    const std::string times = Localized("310020");
+    const std::string multiplier = GF::GFUtil::NumberText(Multiplier());
+    std::string shown = times;
+    if (const auto at = shown.find("XX"); at != std::string::npos) shown.replace(at, 2, multiplier);
+    SetText(txtAdTimes.get(), shown);
+    SetText(txtFreeTimes.get(), shown);
+    if (btnFree) btnFree->gameObject().setActive(false);
+    InitData();
+    if (btnFree) btnFree->gameObject().setActive(true);
+}
+
+void UIExamResult::InitData()
+{
+    const int scene = MyClient::SceneIndex;
+    GameManager* gm = GameManager::Instance.get();
+    GF::Map* map = GF::Map::Instance.get();
+    GF::DataManager& data = GF::DataManager::Instance();
+    const GF::AdsParameter* parameters = data.GetAdsParameter(kAdsParameterId);
+    if (!parameters) MyDebug::LogError("GameData/AdsParameter.json: no row 9 (examresults): the exam pays nothing");
+
+    const int temporaries = gm ? static_cast<int>(gm->TemporaryStudents.size()) : 0;
+    const Grade grade = Compute(ExamPassRate::Fractions(scene), gm ? gm->CurStudentCount() : 0, temporaries,
+                                gm ? gm->MaxStudentCount() : 0, map ? map->GetTotalGain(1) : 0,
+                                data.config.ExamScore, SchoolClass::StoredScore(scene), parameters);
+    PassPro = grade.PassPro;
+    PassCount = grade.PassCount;
+    Score = grade.Score;
+    Gain = grade.Gain;
+
+    static const std::array<const char*, 4> kRoadSubjects{"150036", "150037", "150038", "150039"};
+    static const std::array<const char*, 4> kMachineSubjects{"150002", "150003", "150004", "150005"};
+    const auto& names = scene == 2 ? kMachineSubjects : kRoadSubjects;
+    for (std::size_t i = 0; i < ProjectText.size() && i < names.size(); ++i) SetText(ProjectText[i].get(), Localized(names[i]));
+
+    SetText(addPeopleText.get(), std::to_string(gm ? gm->MaxStudentCount() : 0));
+    SetText(paiMingAddMoneyText.get(), "+" + GF::GFUtil::Instance().FormatCurrency(static_cast<float>(Gain), 2));
+    SetText(paiMingAddPeopleText.get(), "+10");
+
+    // Kept until collected: a game closed on this panel pays it when it starts again.
+    PayPendingReward(scene);
+    prefs().setInt(PendingKey(scene), Gain);
+    if (gm) gm->Graduate(grade.GraduateCount);
+    RefreshPaiHang();
+}
+
+void UIExamResult::RefreshPaiHang()
+{
+    const int scene = MyClient::SceneIndex;
+    const std::vector<const GF::DRExamResult*> rows = SchoolClass::TableRows();
+    oldScore = SchoolClass::StoredScore(scene);
+    oldType = SchoolClass::StoredClass(scene);
+    newType = SchoolClass::OfScore(SchoolClass::Ranges(rows), Score);
+    isNext = newType < oldType;
+    if (isNext) prefs().setInt(MapKey("SchoolLevel", scene), newType);
+    if (const std::string title = SchoolClass::TitleId(oldType); !title.empty()) SetText(txtTitle.get(), Localized(title));
+    prefs().setInt(MapKey("ExamScore", scene), Score);
+    if (objPeople) objPeople->setActive(isNext);
+    if (objKey) objKey->setActive(!isNext);
+    if (SchoolClass::RankOf(rows, oldScore) == SchoolClass::RankOf(rows, Score)) SetText(txtNoChange.get(), Localized("310019"));
+    startRoutine(ResultAnimation(), "ExamResult");
+}
+
+engine::Routine UIExamResult::ResultAnimation()
+{
+    co_await engine::Wait::nextFrame();
+    _handleAble = false;
+    SetText(zongPingText.get(), std::to_string(oldScore));
+    co_await engine::Wait::realSeconds(0.25f);
+    for (std::size_t i = 0; i < SocreText.size() && i < PassCount.size(); ++i) {
+        if (engine::Text* label = SocreText[i].get()) {
+            label->setText(std::to_string(PassCount[i]));
+            PopIn(&label->gameObject(), 4.f);
+        }
+        co_await engine::Wait::realSeconds(0.35f);
+    }
+    co_await engine::Wait::seconds(0.1f);
+    SetText(zongPingText.get(), std::to_string(Score));
+    co_await engine::Wait::realSeconds(0.75f);
+    if (!isNext) {
+        ShowRewards();
+        co_return;
+    }
+    if (!prefs().hasKey("ExamGuide"))
+        if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kResultGuide, nullptr);
+    if (objPromotion) objPromotion->setActive(true);
+    if (const GameManager* gm = GameManager::Instance.get()) SetText(addPeopleText.get(), std::to_string(gm->MaxStudentCount() + 10));
+    if (const std::string title = SchoolClass::TitleId(newType); !title.empty()) SetText(txtTitle.get(), Localized(title));
+    PopIn(btnPromotionClose ? &btnPromotionClose->gameObject() : nullptr);
+    _handleAble = true;
+}
+
+void UIExamResult::ShowRewards()
+{
+    for (const engine::Ref<engine::GameObject>& icon : imgReward) PopIn(icon.get());
+    PopIn(btnAdLingQu ? &btnAdLingQu->gameObject() : nullptr);
+    if (btnLingQu) Delay2ShowButton(*btnLingQu, 0.f);
+    _handleAble = true;
+    if (!isNext && !prefs().hasKey("ExamGuide"))
+        if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kResultGuide, nullptr);
+}
+
+void UIExamResult::OnClosePromotionClick()
+{
+    if (!handleAble() || !objPromotion || !objPromotion->activeSelf()) return;
+    objPromotion->setActive(false);
+    if (btnPromotionClose) btnPromotionClose->gameObject().transform().setLocalScale({0.f, 0.f, 0.f});
+    ShowRewards();
+}
+
+void UIExamResult::OnClickLingQu() { OnClickClose(); }
+
+void UIExamResult::OnClickClose() { Collect(isReward ? Multiplier() : 1.f, true); }
+
+void UIExamResult::OnFreeClick() { Collect(Multiplier(), false); }
+
+void UIExamResult::OnClickAdLingQu()
+{
+    if (!handleAble() || isReward) return;
+    const engine::Ref<UIExamResult> self(*this);
+    GF::Union::Instance().ShowRewardVideoAd(AdsType::examresults, [self](bool success) {
+        UIExamResult* panel = self.get();
+        if (!success || !panel) return;
+        panel->isReward = true;
+        panel->OnClickClose();
+    });
+}
+
+void UIExamResult::Collect(float factor, bool tutorial)
+{
+    // Only the promotion's own close acts while the promotion shows.
+    if (objPromotion && objPromotion->activeSelf()) return;
+    const int scene = MyClient::SceneIndex;
+    const int gain = Gain;
+    ClosePopup([scene, factor, tutorial, gain] {
+        prefs().deleteKey(PendingKey(scene));
+        MoneyEffect::Burst("money");
+        if (GameManager* gm = GameManager::Instance.get()) gm->AddMoney(factor * static_cast<float>(gain));
+        if (tutorial && prefs().getInt("ExamGuide", 0) == 1)
+            GF::GFUtil::Instance().Delay2Do(2.f, [] {
+                if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kAfterCollectGuide, nullptr);
+            });
+    });
+}
+
+void UIExamResult::PayPendingReward(int sceneIndex)
+{
+    const std::string key = PendingKey(sceneIndex);
+    if (!prefs().hasKey(key)) return;
+    const int pending = prefs().getInt(key, 0);
+    prefs().deleteKey(key);
+    if (GameManager* gm = GameManager::Instance.get(); gm && pending > 0) gm->AddMoney(static_cast<float>(pending));
+}
+
+void UIExamResult::OnShowHelperClick()
+{
+    if (objHelper) objHelper->setActive(true);
+    PopIn(transHelperBg.get());
+}
+
+void UIExamResult::OnCloseHelperClick()
+{
+    engine::GameObject* frame = transHelperBg.get();
+    if (!frame) {
+        if (objHelper) objHelper->setActive(false);
+        return;
+    }
+    const engine::Ref<engine::GameObject> helper = objHelper;
+    engine::TransformTweens::scaleTo(*frame, 0.f, 0.25f)
+        .setEase(engine::Ease::InBack)
+        .setClock(engine::TweenTime::Real)
+        .onComplete([helper] {
+            if (engine::GameObject* group = helper.get()) group->setActive(false);
+        });
+}
+
+void UIExamResult::OnExit()
+{
+    UIPopup::OnExit();
+    Unwire();
+    prefs().setInt(MapKey("TemporaryCount", MyClient::SceneIndex), 0);
+}
+
+void UIExamResult::onDestroy()
+{
+    if (!isNext) prefs().setInt("MGHP", prefs().getInt("MGHP", kHeartsAbsent) + kHeartsWithoutPromotion);
+    const bool promoted = isNext;
+    GF::GFUtil::Instance().Delay2Do(1.f, [promoted] {
+        GF::MVC::Facade::getInstance()->SendNotification(MSG::GetMiniGameKey, promoted);
+    });
+    UIPopup::onDestroy();
+}
+
+void UIExamResult::Unwire()
+{
+    for (auto& [button, id] : _wired)
+        if (button) button->onClick().removeListener(id);
+    _wired.clear();
+}
