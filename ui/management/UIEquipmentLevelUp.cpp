@@ -209,6 +209,7 @@ void UIEquipmentLevelUp::Init(const std::vector<GF::MVC::NotificationValue>& par
         engine::Ref<EquipmentItem> cell;
         if (cellTemplate && cellParent) {
             engine::GameObject& copy = gameObject().scene().instantiate(*cellTemplate, &cellParent->gameObject());
+            copy.setName(piece->GUID);  // scripts and guides find a cell by its piece
             copy.setActive(true);
             cell = copy.getComponent<EquipmentItem>();
         }

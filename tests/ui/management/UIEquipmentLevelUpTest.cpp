@@ -8,6 +8,7 @@
 #include "data/TaskData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/bus/Facade.h"
@@ -136,7 +137,9 @@ TEST_F(FacilityPanelTest, OpeningModesSelectTheCellAndTheTab)
         EXPECT_EQ(panel->objEquipmentPanel->activeSelf(), !c.staffTab);
         EXPECT_EQ(SelectedPiece(), c.params >= 2 ? second : Desk()->Equipments.front().get());
         EXPECT_EQ(panel->totalIndex, static_cast<int>(Desk()->Equipments.size()));
-        if (c.staffTab) EXPECT_EQ(RowCount(*panel), panel->staffs.size());
+        if (c.staffTab) {
+            EXPECT_EQ(RowCount(*panel), panel->staffs.size());
+        }
         panel->OnCloseClick();
         game.RunFor(0.4f);
         ASSERT_EQ(Shown(), nullptr);
@@ -182,7 +185,9 @@ TEST_F(FacilityPanelTest, LevelUpPaysOnlyWhatTheBalanceCoversAndNeverPastTheTop)
         EXPECT_EQ(piece->Level - before, c.levels);
         EXPECT_FLOAT_EQ(game.Manager().GetMoney(), c.moneyAfter);
         EXPECT_FLOAT_EQ(game.Manager().GetDiamond(), c.diamondsAfter);
-        if (c.levels == 1) EXPECT_NE(panel->txtEquipmentName->text().find(" LV.2"), std::string::npos);
+        if (c.levels == 1) {
+            EXPECT_NE(panel->txtEquipmentName->text().find(" LV.2"), std::string::npos);
+        }
         UIManager::Instance->CloseUI(EUITYPE::UIEquipmentLevelUp);
         game.Tick(2);
         piece->Data = shipped;
@@ -201,7 +206,7 @@ TEST_F(FacilityPanelTest, APieceAtLevelZeroShowsTheBuildCaptionAndItsFirstLevelI
     const int first = piece->GetProperty(8, 0);
     EXPECT_EQ(panel->txtEquipmentProperty[8]->text(), "<color=#35ba16>" + std::to_string(first) + "</color>");
     EXPECT_NE(panel->txtBuildingProperty[5]->text().find("/min"), std::string::npos);
-    EXPECT_EQ(panel->txtCost->text(), "900");
+    EXPECT_EQ(panel->txtCost->text(), "300") << "the first level's price";
 }
 
 TEST_F(FacilityPanelTest, TaskGuidanceMovesTheMarkerToTheNextPieceBelowTheTaskLevel)
@@ -250,7 +255,9 @@ TEST_F(FacilityPanelTest, TheStaffCardShowsThePostAndTheLowerStarMarks)
         panel->OnStaffItemClick(c.staff, kDesk, "M1baomingtai0");
         EXPECT_EQ(panel->objHas->activeSelf(), c.has);
         EXPECT_EQ(panel->objNo->activeSelf(), !c.has);
-        if (c.has) EXPECT_EQ(panel->objItemTips->activeSelf(), c.tips);
+        if (c.has) {
+            EXPECT_EQ(panel->objItemTips->activeSelf(), c.tips);
+        }
         EXPECT_EQ(panel->objStarEft->activeSelf(), c.fiveStar);
         EXPECT_EQ(panel->imgPicBg->sprite().get(), (c.fiveStar ? panel->sp5Star : panel->spNo5Star).get());
         if (c.staff) {

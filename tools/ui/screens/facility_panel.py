@@ -1,6 +1,8 @@
 """The facility panel: equipment cells with levels and prices, the level-up button, the next
 level's preview, and the staff tab with its post rows and card (bundle "uiprefab")."""
 
+import os
+
 from uikit import *  # noqa: F401,F403
 
 UI_EQUIPMENT_LEVEL_UP = 0
@@ -8,7 +10,7 @@ PROPERTY_IDS = 16  # property ids 0..15; the texts are indexed by id
 GREY = "#8a8a8aff"
 RED = "#e64a3aff"
 # References start at the panel's root.
-CELL = "transBg/objEquipmentPanel/List/rectConnect/EquipmentItem/"
+CELL = "transBg/objEquipmentPanel/List/rectConnect/m_EquipmentItem/"
 
 
 def property_rows(prefix, x):
@@ -22,7 +24,7 @@ def property_rows(prefix, x):
 
 
 def cell():
-    return node("EquipmentItem", rect(TOP_LEFT, (0, 0), (160, 160)), [
+    return node("m_EquipmentItem", rect(TOP_LEFT, (0, 0), (160, 160)), [
         {"type": "Image", "color": PANEL, "raycastTarget": True},
         {"type": "Toggle", "isOn": False},
         {"type": "EquipmentItem", "imgBg": ref(CELL + "imgBg"), "imgIcon": ref(CELL + "imgIcon"),
@@ -148,7 +150,7 @@ def ui_equipment_level_up():
         "objHasStaff": ref("transBg/objHasStaff"), "txtLevelUp": ref(detail + "btnLevelUp/txtLevelUp"),
         "txtCost": ref(detail + "btnLevelUp/txtCost"),
         "txtEquipmentProperty": [ref(detail + "txtEquipmentProperty/Rows/Row%d/Holder/Value" % i) for i in range(PROPERTY_IDS)],
-        "m_EquipmentItem": ref(eq + "List/rectConnect/EquipmentItem"), "rectConnect": ref(eq + "List/rectConnect"),
+        "m_EquipmentItem": ref(eq + "List/rectConnect/m_EquipmentItem"), "rectConnect": ref(eq + "List/rectConnect"),
         "objStaffItem": ref("transBg/objStaffPanel/Rows/objStaffItem"), "staffIcon": ref(card + "staffIcon"),
         "txtSatffName": ref(card + "objHas/txtSatffName"),
         "tlgStaffStar": [ref(card + "objHas/Stars/Star%d" % i) for i in range(5)],
@@ -172,5 +174,18 @@ def ui_equipment_level_up():
         sprite("uiprefab", name, [160, 160], color)
 
 
+def equipment_icons():
+    """A named placeholder icon per equipment kind of the three maps (bundle "icon")."""
+    table = os.path.join(ROOT, "..", "..", "Assets", "GameMain", "DataTables", "Equipment.txt")
+    os.makedirs(os.path.join(ROOT, "icon"), exist_ok=True)
+    with open(table, encoding="utf-8") as rows:
+        for line in rows:
+            cells = line.rstrip("\n").split("\t")
+            if line.startswith("#") or len(cells) < 3 or not cells[2]:
+                continue
+            sprite("icon", cells[2], [110, 110], "#c8d2e6ff")
+
+
 def build():
     ui_equipment_level_up()
+    equipment_icons()
