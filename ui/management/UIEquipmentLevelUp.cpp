@@ -230,9 +230,11 @@ void UIEquipmentLevelUp::Init(const std::vector<GF::MVC::NotificationValue>& par
     if (txtProgress) txtProgress->setText(std::to_string(static_cast<int>(progress * 100.f)) + "%");
     ShowBuildingProperties();
 
+    // Guidance belongs to the opening that asked for it: a panel opened without a task never
+    // follows the task of an earlier one.
+    taskData.reset();
     GF::Equipment* chosen = param.size() > 1 ? param[1].tryGet<GF::Equipment>() : nullptr;
     if (param.size() > 3) {
-        taskData.reset();
         if (const GF::TaskData* task = param[3].tryGet<GF::TaskData>())
             taskData = *task;
         else if (const GF::BigTaskData* big = param[3].tryGet<GF::BigTaskData>())

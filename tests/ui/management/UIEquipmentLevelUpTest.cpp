@@ -16,7 +16,9 @@
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Equipment.h"
 #include "simulation/facility/Map.h"
+#include "engine/core/TypeRegistry.h"
 #include "ui/management/EquipmentItem.h"
+#include "ui/management/IStaffTabRow.h"
 #include "ui/management/UIEquipmentLevelUp.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,33 @@ public:
     }
     GF::DREquipment row;
     bool found = false;
+};
+
+// A staff slot as the tab sees it: it reports its post when its empty face is switched on.
+class RecordingStaffRow : public engine::Behaviour, public IStaffTabRow {
+public:
+    void InitRow(const std::optional<GF::StaffData>& staff, const std::string& bid, const std::string& eid, Click click) override
+    {
+        m_staff = staff;
+        m_bid = bid;
+        m_eid = eid;
+        m_click = std::move(click);
+        if (engine::Toggle* face = RowSelectToggle())
+            face->onValueChanged().addListener(*this, [this](bool on) {
+                if (on && m_click) m_click(m_staff, m_bid, m_eid);
+            });
+    }
+    const std::string& RowEID() const override { return m_eid; }
+    engine::Toggle* RowSelectToggle() const override
+    {
+        engine::GameObject* face = gameObject().find("tlgNo");
+        return face ? face->getComponent<engine::Toggle>() : nullptr;
+    }
+
+private:
+    std::optional<GF::StaffData> m_staff;
+    std::string m_bid, m_eid;
+    Click m_click;
 };
 
 }  // namespace
@@ -235,6 +264,28 @@ TEST_F(FacilityPanelTest, TaskGuidanceMovesTheMarkerToTheNextPieceBelowTheTaskLe
     EXPECT_EQ(SelectedPiece(), third) << "three at the level: the guidance rests";
 }
 
+TEST_F(FacilityPanelTest, AnOpeningWithoutATaskDoesNotFollowTheTaskOfAnEarlierPanel)
+{
+    ASSERT_TRUE(started);
+    game.Manager().SetMoney(100000.f);
+    GF::TaskData task(1, 0);
+    task.TaskType = 1;
+    task.Target = "M1baomingtai";
+    task.Level = 1;
+    task.Number = 3;
+    GF::Equipment* second = Piece("M1baomingtai", 1);
+    ASSERT_NE(Open({GF::MVC::NotificationValue(Desk()), GF::MVC::NotificationValue(second), GF::MVC::NotificationValue(), task}),
+              nullptr);
+    UIManager::Instance->CloseUI(EUITYPE::UIEquipmentLevelUp);
+    game.Tick(2);
+    UIEquipmentLevelUp* panel = Open({GF::MVC::NotificationValue(Desk()), GF::MVC::NotificationValue(second)});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(UIEquipmentLevelUp::taskData.has_value());
+    panel->OnLevelUpClick();
+    EXPECT_EQ(second->Level, 1);
+    EXPECT_EQ(SelectedPiece(), second) << "no guidance moves the selection";
+}
+
 TEST_F(FacilityPanelTest, TheStaffCardShowsThePostAndTheLowerStarMarks)
 {
     ASSERT_TRUE(started);
@@ -268,6 +319,33 @@ TEST_F(FacilityPanelTest, TheStaffCardShowsThePostAndTheLowerStarMarks)
         }
         EXPECT_EQ(panel->CurEID, "M1baomingtai0");
     }
+}
+
+TEST_F(FacilityPanelTest, TheStaffTabListsThePostsAndSelectsTheOneAskedFor)
+{
+    ASSERT_TRUE(started);
+    engine::TypeRegistry::instance().add<RecordingStaffRow>("RecordingStaffRow");
+    game.Manager().SetMoney(100000.f);
+    UIEquipmentLevelUp* panel = Open({GF::MVC::NotificationValue(Desk()), GF::MVC::NotificationValue(), 1});
+    ASSERT_NE(panel, nullptr);
+    panel->objStaffItem->addComponent<RecordingStaffRow>();
+    panel->OnStaffClick(true);
+    game.RunFor(0.1f);
+    ASSERT_EQ(panel->StaffRows().size(), 1u) << "the built desk is the one post";
+    EXPECT_EQ(panel->StaffRows()[0]->RowEID(), "M1baomingtai0");
+    EXPECT_EQ(panel->CurEID, "") << "the tutorial's opening selects no post";
+
+    GF::Equipment* second = Piece("M1baomingtai", 1);
+    panel->ChoseItem(GF::TaskData(1, 0), *second);
+    panel->OnLevelUpClick();  // built here: a new post
+    panel->ChoseStaff(*second);
+    EXPECT_FALSE(UIEquipmentLevelUp::taskData.has_value());
+    EXPECT_EQ(SelectedPiece(), second);
+    game.RunFor(0.1f);
+    ASSERT_EQ(panel->StaffRows().size(), 2u);
+    EXPECT_EQ(panel->CurEID, "M1baomingtai1") << "its row selected a moment later";
+    EXPECT_EQ(panel->CurBID, Desk()->GUID);
+    EXPECT_TRUE(panel->objNo->activeSelf()) << "nobody hired yet";
 }
 
 class HiredDeskTest : public FacilityPanelTest {
