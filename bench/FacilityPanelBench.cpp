@@ -1,6 +1,7 @@
 // Opening the facility panel on the biggest building of the first map: template in, one cell per
 // piece of equipment, the first selected, the staff posts listed, laid out and its first frame run.
 #include "app/GameTypes.h"
+#include "data/DRBuilding.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "framework/assets/AssetManager.h"
@@ -81,7 +82,7 @@ GF::Building* Biggest()
 {
     GF::Building* biggest = nullptr;
     for (const engine::Ref<GF::Building>& ref : GF::Map::Instance->Buildings)
-        if (GF::Building* b = ref.get(); b && b->Level > 0 && (!biggest || b->Equipments.size() > biggest->Equipments.size()))
+        if (GF::Building* b = ref.get(); b && (!biggest || b->Equipments.size() > biggest->Equipments.size()))
             biggest = b;
     return biggest;
 }
@@ -96,9 +97,10 @@ void BM_OpenFacilityPanelOfTheBiggestBuilding(benchmark::State& state)
     }
     GF::Building* building = Biggest();
     if (!building) {
-        state.SkipWithError("no built building");
+        state.SkipWithError("the map has no building");
         return;
     }
+    if (building->Data) state.SetLabel(building->Data->Name());
     state.counters["cells"] = static_cast<double>(building->Equipments.size());
     for (auto _ : state) {
         UIBase& panel = UIManager::Instance->OpenUI(EUITYPE::UIEquipmentLevelUp, {GF::MVC::NotificationValue(building), GF::MVC::NotificationValue(), 1});
