@@ -9,6 +9,7 @@
 #include "ui/exam/ExamTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/management/FacilityTypes.h"
 #include "ui/management/TaskPanelTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerTaskPanelTypes);
     engine::TypeRegistry::addRegistrar(&registerExamTypes);
+    engine::TypeRegistry::addRegistrar(&registerFacilityTypes);
 }
 
 }  // namespace app
