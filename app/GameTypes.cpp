@@ -7,6 +7,7 @@
 #include "stations/StationsTypes.h"
 #include "ui/events/EventPopupsTypes.h"
 #include "ui/kit/UiKitTypes.h"
+#include "ui/management/BuildTypes.h"
 #include "ui/main/UiMainTypes.h"
 #include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
+    engine::TypeRegistry::addRegistrar(&registerBuildTypes);
 }
 
 }  // namespace app
