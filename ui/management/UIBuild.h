@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> objLock;
     engine::Ref<GF::Building> _building;
 
-    static constexpr float kFocusSize = 25.f;
+    static constexpr int kFocusSize = 25;
 
     void Init(const std::vector<GF::MVC::NotificationValue>& param) override;
     void OnEnter() override;

@@ -3,6 +3,7 @@
 #include "data/DRBuilding.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationTable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "simulation/GameManager.h"
