@@ -5,12 +5,14 @@
 #include "data/DRBuilding.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/GFUtil.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/Map.h"
+#include "stations/CameraControl.h"
 #include "ui/management/UIBuild.h"
 
 #include <string>
@@ -123,6 +125,23 @@ TEST_F(UIBuildTest, ASecondTapDuringTheClosingPopBuildsAndPaysNothingMore)
     EXPECT_FLOAT_EQ(gm.GetMoney(), before - 1500.f);
     game.RunFor(0.3f);
     EXPECT_EQ(Shown<UIBuild>(EUITYPE::UIBuild), nullptr);
+}
+
+TEST_F(UIBuildTest, TheCameraFocusesTheOfferedBuildingUntilThePanelCloses)
+{
+    ASSERT_TRUE(started);
+    auto cameras = game.Engine().scene().findObjectsOfType<CameraControl>(true);
+    ASSERT_EQ(cameras.size(), 1u);
+    CameraControl& camera = *cameras.front();
+    GF::Building* hall = Building("M1canting");
+    UIBuild* panel = OpenBuild(*hall);
+    game.RunFor(0.6f);
+    EXPECT_TRUE(camera.isFocus);
+    EXPECT_EQ(camera.followObj.get(), &hall->gameObject());
+    panel->OnCloseClick();
+    game.RunFor(0.3f);
+    EXPECT_FALSE(camera.isFocus);
+    EXPECT_EQ(camera.followObj.get(), nullptr);
 }
 
 TEST_F(UIBuildTest, TheButtonGreysOnAShortBalanceOnlyWhenTheConfigurationAsks)
