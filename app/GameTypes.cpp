@@ -9,6 +9,7 @@
 #include "ui/exam/ExamTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/management/BuildTypes.h"
 #include "ui/management/FacilityTypes.h"
 #include "ui/management/TaskPanelTypes.h"
 #include "ui/offers/OffersTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerTaskPanelTypes);
     engine::TypeRegistry::addRegistrar(&registerExamTypes);
     engine::TypeRegistry::addRegistrar(&registerFacilityTypes);
+    engine::TypeRegistry::addRegistrar(&registerBuildTypes);
 }
 
 }  // namespace app
