@@ -68,8 +68,8 @@ bool Shown(const engine::Ref<engine::GameObject>& object) { return object && obj
 UIBase* Focused() { return UIManager::Instance->CurrentUI.get(); }
 
 // Taps the card's go button and plays the cloud through; true once the other map's main
-// screen is up and the cloud gone.
-bool ChangeMap(UiGame& game, int rowId)
+// screen is up and the cloud gone; with `saving`, the game saves at every frame of the cloud.
+bool ChangeMap(UiGame& game, int rowId, bool saving = false)
 {
     UIMapGuide* list = OpenList();
     if (!list) return false;
@@ -77,7 +77,10 @@ bool ChangeMap(UiGame& game, int rowId)
     MapGuideChildOne* card = Card(*list, rowId);
     if (!card || !Shown(card->btnGo)) return false;
     card->btnGoBtn->onClick().invoke();
-    return game.RunUntil([] { return !UiGame::Panel<UICloud>(EUITYPE::UICloud) && UiGame::Main(); }, 20.f);
+    return game.RunUntil([&] {
+        if (saving) game.Manager().SaveData();
+        return !UiGame::Panel<UICloud>(EUITYPE::UICloud) && UiGame::Main();
+    }, 20.f);
 }
 
 int SceneOfRow(int rowId) { return rowId == 3 ? 2 : rowId == 2 ? 1 : 0; }
@@ -148,6 +151,7 @@ TEST(MapChangeTest, GoChangesMapOnlyWhenUnlocked)
         UiGame game(School(c.map2Stars, c.map3Stars));
         ASSERT_TRUE(Started(game));
         game.Manager().SetMoney(5000.f);
+        game.RunFor(20.f);  // students come in
         game.Engine().time().setTimeScale(2.f);
         UIMapGuide* list = OpenList();
         ASSERT_NE(list, nullptr);
@@ -172,6 +176,8 @@ TEST(MapChangeTest, GoChangesMapOnlyWhenUnlocked)
         // Saves all through the cloud, before and after the main screen closes.
         const float money = game.Manager().Money();
         const int level = GF::Map::Instance->FindBuilding("M1baomingchu")->Level;
+        const std::size_t students = game.Manager().Students.size();
+        ASSERT_GT(students, 0u);
         ASSERT_TRUE(game.RunUntil([&] {
             game.Manager().SaveData();
             return !UiGame::Panel<UICloud>(EUITYPE::UICloud);
@@ -179,21 +185,27 @@ TEST(MapChangeTest, GoChangesMapOnlyWhenUnlocked)
         EXPECT_EQ(MyClient::SceneIndex, SceneOfRow(c.rowId));
         ASSERT_NE(UiGame::Main(), nullptr);
         EXPECT_GE(game.Prefs().getFloat("Map1Money", -1.f), money - 0.01f);
-        // And back: map 1 as it was left.
-        ASSERT_TRUE(ChangeMap(game, 1));
+        // And back, saving all the way: map 1 as it was left.
+        ASSERT_TRUE(ChangeMap(game, 1, true));
         EXPECT_EQ(MyClient::SceneIndex, 0);
         EXPECT_GE(game.Manager().Money(), money - 0.01f);
         EXPECT_EQ(GF::Map::Instance->FindBuilding("M1baomingchu")->Level, level);
+        EXPECT_GE(game.Manager().Students.size(), students) << "students of map 1 lost";
     }
 }
 
-// The first change ever opens guide 9 on arrival.
-TEST(MapChangeTest, FirstChangeOpensTheMapGuideOnArrival)
+// The first change ever asks for guide 9 on arrival; later changes do not.
+TEST(MapChangeTest, OnlyTheFirstChangeAsksForTheMapGuide)
 {
-    UiGame game(School(0, 4, true));
-    ASSERT_TRUE(Started(game));
-    ASSERT_TRUE(ChangeMap(game, 3));
-    EXPECT_TRUE(game.RunUntil([] { return UIManager::Instance->GetUI(EUITYPE::UIGuide) != nullptr; }, 3.f));
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first change" : "a later change");
+        UiGame game(School(0, 4, first));
+        ASSERT_TRUE(Started(game));
+        ASSERT_FALSE(game.Manager().IsInGuide);
+        ASSERT_TRUE(ChangeMap(game, 3));
+        game.RunFor(1.f);
+        EXPECT_EQ(game.Manager().IsInGuide, first);
+    }
 }
 
 // Map 1's exam countdown, running when the map is left, writes nothing on map 3 and stands
