@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/bus/ComponentEx.h"
@@ -38,7 +39,8 @@ fs::path Content()
     return fs::path(__FILE__).parent_path().parent_path() / "content";
 }
 
-// Past the first run, with the four stars map 3 needs and the first change's guide seen.
+// Past the first run, with the four stars map 3 needs and the guides of the first change and
+// of the exam seen (a tutorial would hold the game clock).
 fs::path SchoolSave()
 {
     const fs::path dir = fs::temp_directory_path() / ("ds_mapchange_bench-" + std::to_string(::getpid()));
@@ -49,6 +51,7 @@ fs::path SchoolSave()
     prefs->setInt("DailyOver", 1);
     prefs->setInt("Map3StarCount", 4);
     prefs->setInt("Map2Guide", 1);
+    prefs->setInt("ExamGuide", 1);
     return dir;
 }
 
@@ -92,6 +95,9 @@ void BM_MapChange(benchmark::State& state)
         double changeMs = 0.0;
         int rowId = 3;
         for (auto _ : state) {
+            // Map 3 counts its stars again from its buildings while it is played: the seed
+            // is put back so its card stays open.
+            game->Engine().platform().prefs().setInt("Map3StarCount", 4);
             static_cast<UIMain*>(Shown(EUITYPE::UIMain))->OnSceneClick();
             auto* list = dynamic_cast<UIMapGuide*>(Shown(EUITYPE::UIMapGuide));
             for (int i = 0; i < 20; ++i) game->Tick();
@@ -104,12 +110,16 @@ void BM_MapChange(benchmark::State& state)
             }
             const auto start = Clock::now();
             card->OnClickGo();
-            while (Shown(EUITYPE::UIMain)) game->Tick();
+            const bool closedOk = RunUntil(*game, [] { return Shown(EUITYPE::UIMain) == nullptr; }, 2000);
             const auto closed = Clock::now();
-            while (!Shown(EUITYPE::UIMain)) game->Tick();
+            const bool openedOk = RunUntil(*game, [] { return Shown(EUITYPE::UIMain) != nullptr; }, 2000);
             const auto opened = Clock::now();
-            while (Shown(EUITYPE::UICloud)) game->Tick();
+            const bool goneOk = RunUntil(*game, [] { return Shown(EUITYPE::UICloud) == nullptr; }, 2000);
             const auto end = Clock::now();
+            if (!closedOk || !openedOk || !goneOk) {
+                state.SkipWithError(!closedOk ? "the main screen stayed" : !openedOk ? "no main screen on the new map" : "the cloud stayed");
+                return;
+            }
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             changeMs += std::chrono::duration<double, std::milli>(opened - closed).count();
             rowId = rowId == 3 ? 1 : 3;
