@@ -12,6 +12,8 @@
 #include "ui/management/BuildTypes.h"
 #include "ui/management/FacilityTypes.h"
 #include "ui/management/TaskPanelTypes.h"
+#include "ui/maps/MapsTypes.h"
+#include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
@@ -34,6 +36,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerExamTypes);
     engine::TypeRegistry::addRegistrar(&registerFacilityTypes);
     engine::TypeRegistry::addRegistrar(&registerBuildTypes);
+    engine::TypeRegistry::addRegistrar(&registerMapsTypes);
 }
 
 }  // namespace app

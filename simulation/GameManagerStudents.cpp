@@ -233,6 +233,9 @@ void GameManager::Graduate(int count)
 
 engine::Routine GameManager::CreateDefaultStudent()
 {
+    // Until every saved student is back the saved lists are the truth: a save in between
+    // (one during the cloud of a map change) would write the few back so far over them.
+    _studentsInPlay = false;
     co_await engine::Wait::nextFrame();
     // The saved lists are the head count: every saved student comes back, whatever the
     // stored counter says, so a drifted counter never lets the next save drop anyone.
@@ -272,6 +275,7 @@ engine::Routine GameManager::CreateDefaultStudent()
         SetCurStudentCount(_curStudentCount + 1);
         co_await engine::Wait::endOfFrame();
     }
+    _studentsInPlay = true;
 }
 
 void GameManager::BuildTemporaryStudent(const GF::NormalEventData& data)
