@@ -8,6 +8,7 @@
 #include "ui/events/EventPopupsTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
+#include "ui/management/StaffTypes.h"
 #include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
+    engine::TypeRegistry::addRegistrar(&registerStaffTypes);
 }
 
 }  // namespace app
