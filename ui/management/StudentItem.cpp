@@ -63,7 +63,7 @@ GF::Building* BuildingOf()
 
 void StudentItem::fields(engine::FieldVisitor& v)
 {
-    v.field("type", type);
+    v.field("subjectType", type);
     v.field("imgProgress", imgProgress);
     v.field("btnGo", btnGo);
     v.field("txtProgress", txtProgress);
@@ -73,6 +73,18 @@ int StudentItem::MapOf(Type type)
 {
     const SubjectRule* rule = RuleOf(type);
     return rule ? rule->map : -1;
+}
+
+std::string StudentItem::CoachTypeOf(Type type)
+{
+    const SubjectRule* rule = RuleOf(type);
+    return rule ? rule->coachType : "";
+}
+
+int StudentItem::BuffIdOf(Type type)
+{
+    const SubjectRule* rule = RuleOf(type);
+    return rule ? rule->buffId : 0;
 }
 
 GF::Building* StudentItem::FacilityOf(Type type)

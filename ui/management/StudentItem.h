@@ -33,6 +33,9 @@ public:
 
     // The map index whose rows show this type.
     static int MapOf(Type type);
+    // The staff type of the subject's coaches as the Staff table names it, and the buff they add.
+    static std::string CoachTypeOf(Type type);
+    static int BuffIdOf(Type type);
     // The subject's facility building on the live map, or null.
     static GF::Building* FacilityOf(Type type);
     // Pass rate now: p / (p + 80) plus the matching coaches' buffs; 0 for a type outside the table.
