@@ -38,7 +38,10 @@ protected:
     {
         started = game.RunToMainScreen() && game.RunUntil([] { return uitest::UiGame::Loading() == nullptr; });
         SetClock(kNoon);
-        if (started) game.Manager().AddMoney(1e7f);
+        if (started) {
+            game.Manager().AddMoney(1e7f);
+            game.Manager().SetDiamond(1e5f);
+        }
     }
 
     void SetClock(engine::DateTime date)

@@ -110,7 +110,9 @@ TEST_F(StaffGame, StoredRenewalTimesAtOpening)
         const auto after = Stored(game.Prefs(), bid);
         ASSERT_EQ(after.size(), 3u);
         EXPECT_EQ(after[0].Name != before[0].Name, c.renewed);
-        if (c.shown) EXPECT_EQ(market->txtCD->text(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(market->txtCD->text(), c.shown);
+        }
         EXPECT_LE(market->offsetTime, UISatffMarket::kCycleSeconds);
         EXPECT_GE(market->offsetTime, 0);
         market->Close();

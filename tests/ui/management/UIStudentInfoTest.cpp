@@ -2,6 +2,7 @@
 // follow hires made in the staff market while it is open.
 #include "StaffGame.h"
 
+#include "data/DRBuilding.h"
 #include "data/DRStaff.h"
 #include "data/JsonRecord.h"
 #include "framework/bus/Facade.h"
@@ -84,7 +85,9 @@ TEST_F(StudentInfoTest, StudentsTabShowsTheMapsSubjectsWithTheirRatesNow)
         EXPECT_FLOAT_EQ(row->imgProgress->fillAmount(), std::clamp(rate, 0.f, 1.f));
         GF::Building* b = StudentItem::FacilityOf(row->type);
         ASSERT_NE(b, nullptr);
-        if (b->Level <= 0) EXPECT_EQ(row->txtProgress->text(), label + " 0%");
+        if (b->Level <= 0) {
+            EXPECT_EQ(row->txtProgress->text(), label + " 0%");
+        }
     }
 }
 

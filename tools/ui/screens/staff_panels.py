@@ -55,11 +55,13 @@ def card(name, path, sale, active=True, x=0, y=0):
         node("Stars", rect(CENTRE, (0, -30), (240, 40)), None, stars),
         node("Buffs", rect(CENTRE, (0, -120), (280, 140)), [{"type": "VerticalLayoutGroup"}], [
             hidden(text("objbuff", rect(CENTRE, (0, 0), (280, 40)), 22))]),
-    ] + ([button("btnBuy", rect(BOTTOM, (0, 50), (240, 90)), GOLD, children=[
+    ] + [button("btnBuy", rect(BOTTOM, (0, 50), (240, 90)), GOLD, children=[
         text("txtCost", rect(CENTRE, (20, 0), (160, 60)), 30)], on_click=[
-        {"target": ref("."), "type": "StaffMarketItem", "call": "OnBuyClick"}])] if sale else [
+        {"target": ref("."), "type": "StaffMarketItem", "call": "OnBuyClick"}])] + ([] if sale else [
         button("btnFire", rect(BOTTOM, (0, 50), (240, 90)), ORANGE, label="Fire", on_click=[
             {"target": ref("."), "type": "StaffMarketItem", "call": "OnFireClick"}])]))
+    if not sale:
+        has["children"][-2]["active"] = False  # the member's card is not for sale
     null = image("objNull", rect(CENTRE, (0, 0), (300, 560)), DARK, active=False)
     c = image(name, rect(CENTRE, (x, y), (300, 560)), "#00000000", children=[has, null], active=active)
     p = path + "/objHas"
@@ -69,10 +71,9 @@ def card(name, path, sale, active=True, x=0, y=0):
         "sp5Star": "staffmarket/5star", "spNo5Star": "staffmarket/no5star", "objStarEft": ref(p + "/objStarEft"),
         "objbuff": ref(p + "/Buffs/objbuff"), "tlgStar": [ref(p + "/Stars/Star%d" % i) for i in range(5)],
     }
-    if sale:
-        fields.update({"btnBuy": ref(p + "/btnBuy"), "txtCost": ref(p + "/btnBuy/txtCost"),
-                       "spDiamond": "staffmarket/btn_diamond", "spMoney": "staffmarket/btn_money",
-                       "spNoMoney": "staffmarket/btn_nomoney"})
+    fields.update({"btnBuy": ref(p + "/btnBuy"), "txtCost": ref(p + "/btnBuy/txtCost"),
+                   "spDiamond": "staffmarket/btn_diamond", "spMoney": "staffmarket/btn_money",
+                   "spNoMoney": "staffmarket/btn_nomoney"})
     c["behaviours"].append(fields)
     return c
 
@@ -202,7 +203,9 @@ def pass_rate_row(i):
         ]),
     ])
     # "type" names the behaviour in a template, so the row's subject is stored as "subjectType".
-    row["behaviours"].append({"type": "StudentItem", "subjectType": i})
+    path = "CG/Bg/objStudentPanel/List/Content/Item%d" % i
+    row["behaviours"].append({"type": "StudentItem", "subjectType": i, "imgProgress": ref(path + "/Bar/imgProgress"),
+                              "btnGo": ref(path + "/btnGo"), "txtProgress": ref(path + "/Bar/txtProgress")})
     return row
 
 
