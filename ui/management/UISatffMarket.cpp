@@ -481,10 +481,9 @@ void UISatffMarket::update()
 
 void UISatffMarket::OnBuyClick(const GF::StaffData& staff)
 {
-    // Someone may still stand at the post after a dismissal: the hire then replaces him, so one
-    // post never has two members.
-    const GF::Equipment* post = PostEquipment(BID, EID);
-    const bool replacing = m_current.EID != "0" || (post && post->Staff.get());
+    // After a dismissal this is a recruit; the post's equipment retires the member still standing
+    // there, so one post never has two members.
+    const bool replacing = m_current.EID != "0";
     GF::StaffData hired = staff;
     hired.EID = EID;
     hired.BID = BID;

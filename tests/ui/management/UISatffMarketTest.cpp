@@ -269,8 +269,10 @@ TEST(UISatffMarketKill, AHiredCandidateStaysTakenAfterTheSessionIsKilled)
                 return "folder " + game.Engine().platform().dataFolder().string() + "\nbid " + Office()->GUID +
                        "\nhired " + name + "\n";
             }
-        } session;
-        const std::string text = session.Run();
+        };
+        // Never destroyed: the child ends like a killed app, with nothing run on the way out.
+        auto* session = new Session;
+        const std::string text = session->Run();
         std::fflush(nullptr);
         return text;
     });

@@ -57,9 +57,9 @@ def card(name, path, sale, active=True, x=0, y=0):
             hidden(text("objbuff", rect(CENTRE, (0, 0), (280, 40)), 22))]),
     ] + [button("btnBuy", rect(BOTTOM, (0, 50), (240, 90)), GOLD, children=[
         text("txtCost", rect(CENTRE, (20, 0), (160, 60)), 30)], on_click=[
-        {"target": ref("."), "type": "StaffMarketItem", "call": "OnBuyClick"}])] + ([] if sale else [
+        {"target": ref(path), "type": "StaffMarketItem", "call": "OnBuyClick"}])] + ([] if sale else [
         button("btnFire", rect(BOTTOM, (0, 50), (240, 90)), ORANGE, label="Fire", on_click=[
-            {"target": ref("."), "type": "StaffMarketItem", "call": "OnFireClick"}])]))
+            {"target": ref(path), "type": "StaffMarketItem", "call": "OnFireClick"}])]))
     if not sale:
         has["children"][-2]["active"] = False  # the member's card is not for sale
     null = image("objNull", rect(CENTRE, (0, 0), (300, 560)), DARK, active=False)
@@ -168,7 +168,7 @@ def staff_row(path):
     row = node("ObjStaffMgrItem", rect(TOP_LEFT, (450, -90), (900, 180)), [
         {"type": "VerticalLayoutGroup"}], [
         button("Header", rect(TOP_LEFT, (450, -90), (900, 180)), DARK, on_click=[
-            {"target": ref("."), "type": "StaffMgrItem", "call": "OnClick"}], children=[
+            {"target": ref(path), "type": "StaffMgrItem", "call": "OnClick"}], children=[
             image("imgIcon", rect(LEFT, (90, 0), (140, 140)), WHITE),
             text("txtTitle", rect(TOP_LEFT, (450, -45), (500, 60)), 32, align=3),
             text("txtDes", rect(TOP_LEFT, (450, -115), (500, 60)), 24, align=3),
@@ -198,7 +198,7 @@ def pass_rate_row(i):
         text("txtName", rect(LEFT, (150, 30), (260, 50)), 30, value=SUBJECTS[i]),
         button("btnGo", rect(RIGHT, (-90, 0), (150, 90)), BLUE, label="Go"),
         node("Bar", rect(LEFT, (450, -25), (560, 40)), None, [
-            image("imgProgress", stretch(), GREEN, extra={"type": 3, "fillMethod": 0, "fillAmount": 0}),
+            image("imgProgress", stretch(), GREEN, extra={"fillMethod": 0, "fillAmount": 0}),
             text("txtProgress", stretch(), 26),
         ]),
     ])
