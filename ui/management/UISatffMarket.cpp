@@ -355,14 +355,24 @@ void UISatffMarket::CreateStaff(int times)
 {
     staffMarketItems.clear();
     staffs.clear();
+    // The three cards of an earlier batch are filled again rather than made anew.
+    std::vector<StaffMarketItem*> cards;
     if (ObjStaff)
-        if (engine::GameObject* list = ObjStaff->parent())
-            for (std::size_t i = list->childCount(); i-- > 1;) list->scene().destroyImmediate(*list->child(i));
+        if (engine::GameObject* list = ObjStaff->parent()) {
+            for (std::size_t i = 1; i < list->childCount(); ++i)
+                if (auto* card = list->child(i)->getComponent<StaffMarketItem>()) cards.push_back(card);
+            if (cards.size() != static_cast<std::size_t>(kCandidates)) {
+                cards.clear();
+                for (std::size_t i = list->childCount(); i-- > 1;) list->scene().destroyImmediate(*list->child(i));
+            }
+        }
     const int row = StaffRowOf(BID);
+    const int firstGuide = prefs().getInt("Guide4New", 0);
+    bool superStaff = prefs().getInt("SuperStaff", 0) != 0;
     for (int i = 0; i < kCandidates; ++i) {
-        StaffMarketItem* card = MakeCard();
+        StaffMarketItem* card = cards.size() == static_cast<std::size_t>(kCandidates) ? cards[static_cast<std::size_t>(i)] : MakeCard();
         GF::StaffData staff(BID, EID, row);
-        const int guide = prefs().getInt("Guide4New", 0);
+        const int guide = firstGuide + i;
         if (guide == 6) {
             staff.Change2Free(row, 3);
             staff.Cost = 0;
@@ -375,15 +385,21 @@ void UISatffMarket::CreateStaff(int times)
             staff.Change2Free(row, 5);
             times = 3;
         }
-        if (staff.Star == 5) prefs().setInt("SuperStaff", 1);
+        // The constructor keeps the later candidates of a batch with a five-star at the school's stars.
+        if (staff.Star == 5 && !superStaff) {
+            prefs().setInt("SuperStaff", 1);
+            superStaff = true;
+        }
         if (card) {
+            card->gameObject().setActive(true);
             FillCard(*card, staff);
             staffMarketItems.emplace_back(card);
         }
         staffs.push_back(staff);
-        prefs().setInt("Guide4New", guide + 1);
     }
-    prefs().setInt("SuperStaff", 0);
+    // One write each: every stored value is a durable transaction.
+    prefs().setInt("Guide4New", firstGuide + kCandidates);
+    if (superStaff) prefs().setInt("SuperStaff", 0);
     // Saved at once: a session killed before the panel goes must not bring them back different.
     SaveCandidates();
 }
@@ -405,7 +421,7 @@ void UISatffMarket::Refresh(bool byAds)
         }
         ShowModeSprite(mode);
     }
-    prefs().setInt("StaffMarketMode", 1);
+    if (prefs().getInt("StaffMarketMode", 0) != 1) prefs().setInt("StaffMarketMode", 1);
 }
 
 void UISatffMarket::OnRefreshClick()
