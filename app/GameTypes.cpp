@@ -11,6 +11,7 @@
 #include "ui/main/UiMainTypes.h"
 #include "ui/management/BuildTypes.h"
 #include "ui/management/FacilityTypes.h"
+#include "ui/management/StaffTypes.h"
 #include "ui/management/TaskPanelTypes.h"
 #include "ui/maps/MapsTypes.h"
 #include "ui/offers/OffersMoreTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerFacilityTypes);
     engine::TypeRegistry::addRegistrar(&registerBuildTypes);
     engine::TypeRegistry::addRegistrar(&registerMapsTypes);
+    engine::TypeRegistry::addRegistrar(&registerStaffTypes);
 }
 
 }  // namespace app
