@@ -14,7 +14,6 @@
 #include "ui/management/StaffTypes.h"
 #include "ui/management/TaskPanelTypes.h"
 #include "ui/maps/MapsTypes.h"
-#include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
