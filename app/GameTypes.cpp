@@ -10,6 +10,7 @@
 #include "ui/main/UiMainTypes.h"
 #include "ui/offers/OffersMoreTypes.h"
 #include "ui/offers/OffersTypes.h"
+#include "ui/rank/RankTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
 
@@ -28,6 +29,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerEventPopupsTypes);
     engine::TypeRegistry::addRegistrar(&registerMinigamesTypes);
     engine::TypeRegistry::addRegistrar(&registerOffersMoreTypes);
+    engine::TypeRegistry::addRegistrar(&registerRankTypes);
 }
 
 }  // namespace app
