@@ -128,6 +128,8 @@ void UIExamResultCunJi::RefreshContent(bool selfIsAnction, bool otherIsAnction)
                     });
                 if (view) view->Refresh(record, true, moveTime, kScaleTime, count);
             } else {
+                // A move still running from an earlier refresh would carry it off its place.
+                tweens.kill(*row);
                 row->transform().setLocalPosition(place);
                 if (view) view->Refresh(record, false, 0.f, 0.f, count);
                 if (m_cb) m_cb();
@@ -138,6 +140,7 @@ void UIExamResultCunJi::RefreshContent(bool selfIsAnction, bool otherIsAnction)
                 if (shown) shown->Refresh(record, false, 0.f, 0.f, count);
             });
         } else {
+            tweens.kill(*row);
             row->transform().setLocalPosition(place);
             if (view) view->Refresh(record, false, 0.f, 0.f, count);
         }
