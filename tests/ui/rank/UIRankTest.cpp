@@ -18,6 +18,8 @@ UiGame::Options Stored(std::map<std::string, int> stored)
     options.stored = std::move(stored);
     options.stored["DailyOver"] = 1;
     options.stored["ExamGuide"] = 1;
+    // An old save has its class rewritten from its stars at start.
+    options.stored["NewVersion"] = 1;
     return options;
 }
 
@@ -30,11 +32,11 @@ int MarksShown(const UIRank& board)
     return shown;
 }
 
-// Opened from the main screen's rank button, as the player does.
+// Opened through the main screen's rank button handler (the button itself shows with the exam).
 UIRank* OpenBoard(UiGame& game)
 {
     if (!game.RunToMainScreen() || !game.RunUntil([] { return !UiGame::Loading(); })) return nullptr;
-    game.Engine().events().click(UiGame::Main()->btnRank->gameObject().path());
+    UiGame::Main()->OnRankClick();
     game.RunFor(0.3f);
     return Board();
 }
@@ -51,9 +53,9 @@ TEST(UIRankTest, ShowsTheStoredClassScoreAndTheOwnRowAmongItsRivals)
         const char* score;
         int ownRank;
     };
-    // Class 6 has eight rivals scored 100..600; class 1 eight scored 32000..60000.
+    // Class 6 has eight rivals scored 100..600 (four below 350); class 1 eight scored 32000..60000.
     for (const Case& c : {Case{{}, 6, "Grade 6 School", 1, "0", 8},
-                          Case{{{"SchoolLevel0", 6}, {"ExamScore0", 350}}, 6, "Grade 6 School", 1, "350", 5},
+                          Case{{{"SchoolLevel0", 6}, {"ExamScore0", 350}}, 6, "Grade 6 School", 1, "350", 4},
                           Case{{{"SchoolLevel0", 1}, {"ExamScore0", 70000}}, 1, "Grade 1 School", 6, "70000", 0},
                           Case{{{"SchoolLevel0", 0}}, 1, "Grade 1 School", 6, "0", 8},
                           Case{{{"SchoolLevel0", 9}}, 6, "Grade 6 School", 1, "0", 8}}) {

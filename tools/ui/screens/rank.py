@@ -14,8 +14,9 @@ HEADS = 13
 
 
 def ui_row():
-    tree = image("UIExamResultOne", rect(([0.5, 0], [0.5, 0]), (0, 0), (LIST_WIDTH, ROW_SPACE - 4), pivot=[0.5, 0]),
-                 WHITE, sprite="rank_row_rival", children=[
+    tree = node("UIExamResultOne", rect(([0.5, 0], [0.5, 0]), (0, 0), (LIST_WIDTH, ROW_SPACE - 4), pivot=[0.5, 0]),
+                None, [
+                     image("bg", stretch(), WHITE, sprite="rank_row_rival"),
                      text("rankText", rect(LEFT, (50, 0), (80, 50)), 30),
                      image("rankImg", rect(LEFT, (50, 0), (48, 48)), WHITE, sprite="rank_medal0"),
                      image("headImg", rect(LEFT, (130, 0), (48, 48)), WHITE, sprite="headicon/2"),
@@ -23,13 +24,12 @@ def ui_row():
                      text("scoreText", rect(RIGHT, (-100, 0), (180, 50)), 28, 5),
                      image("selfMark", rect(RIGHT, (-12, 0), (16, 48)), GOLD, active=False),
                  ])
-    tree["behaviours"].append({
+    tree["behaviours"] = [{
         "type": "UIExamResultOne", "arrBg": ["rank_row_rival", "rank_row_self"],
         "arrTextColor": ["#ffffffff", "#ffc83dff"], "rankSprite": ["rank_medal%d" % i for i in range(len(MEDALS))],
-        "bg": ref("."), "rankText": ref("rankText"), "rankImg": ref("rankImg"), "headImg": ref("headImg"),
+        "bg": ref("bg"), "rankText": ref("rankText"), "rankImg": ref("rankImg"), "headImg": ref("headImg"),
         "jiaXiaoName": ref("jiaXiaoName"), "scoreText": ref("scoreText"), "selfMark": ref("selfMark"),
-    })
-    tree["name"] = "UIExamResultOne"
+    }]
     write("uiprefab", "UIExamResultOne", tree)
     sprite("uiprefab", "rank_row_rival", [LIST_WIDTH, ROW_SPACE], "#2a3656ff")
     sprite("uiprefab", "rank_row_self", [LIST_WIDTH, ROW_SPACE], "#3a6fd0ff")
