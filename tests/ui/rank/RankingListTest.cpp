@@ -1,5 +1,6 @@
 #include "../../support/EngineTest.h"
 
+#include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,8 @@ class RankingListTest : public testsupport::EngineTest {
 protected:
     RankingListTest()
     {
+        // Row copies keep their view only when its type is known.
+        app::RegisterGameTypes();
         engine::GameObject& root = scene().createObject("List");
         list = &root.addComponent<UIExamResultCunJi>();
         engine::GameObject& row = scene().createObject("childOne", &root);
