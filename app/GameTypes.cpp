@@ -15,6 +15,7 @@
 #include "ui/management/TaskPanelTypes.h"
 #include "ui/maps/MapsTypes.h"
 #include "ui/offers/OffersTypes.h"
+#include "ui/rank/RankTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/start/StartTypes.h"
 
@@ -38,6 +39,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerBuildTypes);
     engine::TypeRegistry::addRegistrar(&registerMapsTypes);
     engine::TypeRegistry::addRegistrar(&registerStaffTypes);
+    engine::TypeRegistry::addRegistrar(&registerRankTypes);
 }
 
 }  // namespace app

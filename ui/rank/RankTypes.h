@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void registerRankTypes(engine::TypeRegistry& registry);
