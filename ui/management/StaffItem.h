@@ -5,6 +5,7 @@
 #include "engine/core/Sprite.h"
 #include "framework/bus/ComponentEx.h"
 #include "simulation/facility/StaffData.h"
+#include "ui/management/IStaffTabRow.h"
 
 #include <functional>
 #include <optional>
@@ -20,7 +21,7 @@ class Toggle;
 
 // One staff post in a list: the hired member or the empty look. Selecting it points the camera
 // at the post and reports it to the facility panel or opens the staff market.
-class StaffItem : public GF::MVC::ComponentEx {
+class StaffItem : public GF::MVC::ComponentEx, public IStaffTabRow {
 public:
     using ClickCallback = std::function<void(const std::optional<GF::StaffData>&, const std::string&, const std::string&)>;
 
@@ -50,6 +51,14 @@ public:
 
     void awake() override;
     void Init(std::optional<GF::StaffData> sm, std::string bid, std::string eid, ClickCallback click = {});
+    // As a row of the facility panel's staff tab.
+    void InitRow(const std::optional<GF::StaffData>& staff, const std::string& bid, const std::string& eid,
+                 Click click) override
+    {
+        Init(staff, bid, eid, std::move(click));
+    }
+    const std::string& RowEID() const override { return EID; }
+    engine::Toggle* RowSelectToggle() const override { return tlgNo.get(); }
     void OnClick(bool on);
 
     // The post's stored record; none when missing, unreadable or with EID "0".

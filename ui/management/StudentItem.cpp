@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/client/MyClient.h"
 #include "framework/util/GFUtil.h"
+#include "simulation/ExamPassRate.h"
 #include "simulation/controllers/Moto.h"
 #include "simulation/controllers/S3WJJ.h"
 #include "simulation/controllers/S3YLJ.h"
@@ -110,15 +111,16 @@ float StudentItem::PassRate(Type type)
     if (!rule) return 0.f;
     float p = 0.f;
     if (GF::Building* b = FacilityOf(type); b && b->Level >= 1) p = static_cast<float>(b->GetProperty(rule->property));
-    float rate = p + 80.f > 0.f ? p / (p + 80.f) : 0.f;
+    float buffs = 0.f;
     if (const GF::Map* map = GF::Map::Instance.get())
         for (const auto& ref : map->Staffs) {
             const GF::Staff* staff = ref.get();
             if (!staff || staff->SD.Type != rule->coachType) continue;
             for (const GF::Buff& buff : staff->SD.Buffs)
-                if (buff.Id == rule->buffId) rate += buff.Value / 100.f;
+                if (buff.Id == rule->buffId) buffs += buff.Value;
         }
-    return std::min(rate, 1.f);
+    // The one rule the dispatch and result panels grade by.
+    return ExamPassRate::Fraction(static_cast<int>(p), buffs);
 }
 
 std::string StudentItem::ProgressText(const std::string& label, float rate)

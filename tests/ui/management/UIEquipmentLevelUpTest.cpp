@@ -19,6 +19,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "ui/management/EquipmentItem.h"
 #include "ui/management/IStaffTabRow.h"
+#include "ui/management/StaffItem.h"
 #include "ui/management/UIEquipmentLevelUp.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,20 @@ TEST_F(FacilityPanelTest, TheStaffTabListsThePostsAndSelectsTheOneAskedFor)
     EXPECT_EQ(panel->CurEID, "M1baomingtai1") << "its row selected a moment later";
     EXPECT_EQ(panel->CurBID, Desk()->GUID);
     EXPECT_TRUE(panel->objNo->activeSelf()) << "nobody hired yet";
+}
+
+TEST_F(FacilityPanelTest, TheShippedRowIsTheStaffSlotOfItsPost)
+{
+    ASSERT_TRUE(started);
+    UIEquipmentLevelUp* panel = Open({GF::MVC::NotificationValue(Desk()), GF::MVC::NotificationValue(), 1});
+    ASSERT_NE(panel, nullptr);
+    panel->OnStaffClick(true);
+    game.RunFor(0.1f);
+    ASSERT_EQ(panel->StaffRows().size(), 1u);
+    auto* slot = dynamic_cast<StaffItem*>(panel->StaffRows()[0]);
+    ASSERT_NE(slot, nullptr) << "the template's row carries the staff slot";
+    EXPECT_EQ(slot->EID, "M1baomingtai0");
+    EXPECT_EQ(slot->BID, Desk()->GUID);
 }
 
 class HiredDeskTest : public FacilityPanelTest {

@@ -4,6 +4,7 @@ level's preview, and the staff tab with its post rows and card (bundle "uiprefab
 import os
 
 from uikit import *  # noqa: F401,F403
+from staff_panels import staff_slot
 
 UI_EQUIPMENT_LEVEL_UP = 0
 PROPERTY_IDS = 16  # property ids 0..15; the texts are indexed by id
@@ -71,9 +72,9 @@ def equipment_panel():
 
 
 def staff_panel():
-    row = node("objStaffItem", rect(TOP_LEFT, (0, 0), (180, 220)), [{"type": "Image", "color": PANEL}], [
-        node("tlgNo", stretch(), [{"type": "Image", "color": PANEL}, {"type": "Toggle", "isOn": False}]),
-    ], active=False)
+    # The row is the staff slot the staff panels use, filled by the tab for each post.
+    row = staff_slot("objStaffItem", "transBg/objStaffPanel/Rows/objStaffItem", True, active=False)
+    row["rectTransform"] = rect(TOP_LEFT, (0, 0), (180, 220))
     stars = [node("Star%d" % i, rect(TOP_LEFT, (30 + 50 * i, -30), (44, 44)), [
         {"type": "Image", "color": GREY}, {"type": "Toggle", "isOn": False, "interactable": False}]) for i in range(5)]
     card = node("Card", rect(TOP_LEFT, (20, -300), (1040, 520), pivot=[0, 1]), None, [
