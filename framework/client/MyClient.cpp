@@ -191,6 +191,12 @@ void MyClient::InitLocalization()
         language = SystemLanguage::English;
 }
 
+std::string MyClient::Localized(std::string_view id, std::string_view fallback)
+{
+    const MyClient* client = Instance.get();
+    return client ? client->GetLocalization(id) : std::string(fallback);
+}
+
 std::string MyClient::GetLocalization(std::string_view id) const
 {
     // The table's own integer rule: blanks around it and one sign at most ("+-12" is no id).

@@ -44,6 +44,8 @@ public:
     void InitLocalization();
     // The text of a numeric id in the current language; errors are logged.
     std::string GetLocalization(std::string_view id) const;
+    // The same through the running client; `fallback` while there is none (a bare test scene).
+    static std::string Localized(std::string_view id, std::string_view fallback = {});
 
     // Seconds from a stored "OfflineTime" value to now: truncated, at most 36000, negative
     // when the clock was set back; nullopt when the stored text is not a tick count.

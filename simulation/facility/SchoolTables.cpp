@@ -6,8 +6,7 @@ namespace GF {
 
 std::string SchoolTables::Text(std::string_view id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string(id);
+    return MyClient::Localized(id, id);
 }
 
 }  // namespace GF

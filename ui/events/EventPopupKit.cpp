@@ -15,8 +15,7 @@
 
 std::string EventPopupKit::Text(std::string_view id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 std::string EventPopupKit::Replaced(std::string text, std::string_view from, const std::string& to)

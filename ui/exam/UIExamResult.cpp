@@ -39,8 +39,7 @@ engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
 
 std::string Localized(const std::string& id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 std::string MapKey(const char* key, int sceneIndex) { return key + std::to_string(sceneIndex); }

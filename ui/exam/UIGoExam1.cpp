@@ -27,8 +27,7 @@ void SendEvent(EventID id)
 
 std::string Localized(const char* id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 void SetShown(engine::GameObject* object, bool shown)

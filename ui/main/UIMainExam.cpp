@@ -46,8 +46,7 @@ bool Built(const char* name)
 
 std::string Localized(const char* id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 void ShowChild(engine::Button* button, std::size_t index, bool shown)

@@ -25,8 +25,7 @@ constexpr float kFadeOut = 0.2f;
 
 std::string Localized(const std::string& id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 std::string Replaced(std::string text, std::string_view from, const std::string& to)

@@ -23,6 +23,7 @@ class Equipment;
 // marks, the guidance marker and the hint that blinks when a locked piece points at it.
 class EquipmentItem : public GF::MVC::ComponentEx, public engine::PointerClickHandler {
 public:
+    using ComponentEx::Init;
     using ClickCallback = std::function<void(int, EquipmentItem&)>;
 
     engine::Ref<engine::Toggle> toggle;

@@ -23,6 +23,7 @@ class Toggle;
 // at the post and reports it to the facility panel or opens the staff market.
 class StaffItem : public GF::MVC::ComponentEx, public IStaffTabRow {
 public:
+    using ComponentEx::Init;
     using ClickCallback = std::function<void(const std::optional<GF::StaffData>&, const std::string&, const std::string&)>;
 
     bool isLevelUpUI = true;

@@ -26,6 +26,7 @@ class StaffItem;
 // folding list of its posts.
 class StaffMgrItem : public GF::MVC::ComponentEx {
 public:
+    using ComponentEx::Init;
     engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::Text> txtTitle;
     engine::Ref<engine::Text> txtDes;

@@ -59,8 +59,7 @@ void UIBuild::fields(engine::FieldVisitor& v)
 
 std::string UIBuild::Localized(const std::string& id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 std::shared_ptr<const engine::Sprite> UIBuild::Picture(std::string_view bundle, std::string_view name)

@@ -54,8 +54,7 @@ const engine::Color kTabOff{202.f / 255.f, 202.f / 255.f, 202.f / 255.f, 1.f};
 
 std::string Localized(std::string_view id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string(id);
+    return MyClient::Localized(id, id);
 }
 
 std::string F(float value) { return GF::GFUtil::Instance().FormatCurrency(value, 2); }

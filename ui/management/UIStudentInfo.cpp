@@ -35,14 +35,14 @@ void PlaceTab(engine::Toggle* tab, float x, float y, engine::Color color)
     if (engine::Text* label = tab->gameObject().getComponentInChildren<engine::Text>(true)) label->setColor(color);
 }
 
-engine::Routine CountNextFrame(engine::Ref<UIStudentInfo> panel)
+}  // namespace
+
+// A member coroutine: clang's fuzz build cannot compile free ones.
+engine::Routine UIStudentInfo::CountNextFrame()
 {
     co_await engine::Wait::nextFrame();
-    UIStudentInfo* self = panel.get();
-    if (self && self->txtStaffCount) self->txtStaffCount->setText(std::to_string(UIStudentInfo::StaffAtWork()));
+    if (txtStaffCount) txtStaffCount->setText(std::to_string(StaffAtWork()));
 }
-
-}  // namespace
 
 void UIStudentInfo::fields(engine::FieldVisitor& v)
 {
@@ -180,7 +180,7 @@ void UIStudentInfo::ShowStaffTab(bool on)
 void UIStudentInfo::StartStaffCount()
 {
     if (m_count) stopRoutine(m_count);
-    m_count = startRoutine(CountNextFrame(engine::Ref<UIStudentInfo>(*this)));
+    m_count = startRoutine(CountNextFrame());
 }
 
 std::vector<std::string> UIStudentInfo::ListNotificationInterests() { return {GF::MVC::MSG::UpdateStaffInfo}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 #include "engine/time/RoutineHandle.h"
 #include "framework/ui/UIPopup.h"
 
@@ -56,6 +57,7 @@ protected:
     void OnPopupOpened() override;
 
 private:
+    engine::Routine CountNextFrame();
     void ShowStudentTab(bool on);
     void ShowStaffTab(bool on);
     void StartStaffCount();

@@ -26,8 +26,7 @@ constexpr const char* kBundle = "mapguide";
 
 std::string Localized(const std::string& id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : id;
+    return MyClient::Localized(id, id);
 }
 
 void ShowPicture(engine::Image* image, const std::string& name)

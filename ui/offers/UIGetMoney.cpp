@@ -40,8 +40,7 @@ int IncomePerMinute()
 
 std::string Localized(std::string_view id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string(id);
+    return MyClient::Localized(id, id);
 }
 
 std::string Currency(float amount) { return GF::GFUtil::Instance().FormatCurrency(amount, 2); }

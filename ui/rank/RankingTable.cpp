@@ -11,8 +11,7 @@ namespace {
 
 std::string Localized(const std::string& id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : id;
+    return MyClient::Localized(id, id);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 // The ranking list of one school class: rows laid out bottom score first, scrolled so the own

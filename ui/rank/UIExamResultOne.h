@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

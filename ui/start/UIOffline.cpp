@@ -38,8 +38,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 std::string Localized(const char* id)
 {
-    const MyClient* client = MyClient::Instance.get();
-    return client ? client->GetLocalization(id) : std::string();
+    return MyClient::Localized(id);
 }
 
 }  // namespace
