@@ -15,8 +15,9 @@ namespace {
 class TestPopup : public UIPopup {
 public:
     engine::Ref<engine::GameObject> transBg;
-    int paid = 0;
-    int opened = 0;
+    // Counted beyond the popup, which is gone once it has closed.
+    static inline int paid = 0;
+    static inline int opened = 0;
 
     void fields(engine::FieldVisitor& v) override
     {
@@ -48,7 +49,12 @@ protected:
         (void)registered;
     }
 
-    TestPopup& openPopup(EUITYPE type = EUITYPE::UIAds) { return dynamic_cast<TestPopup&>(manager->OpenUI(type)); }
+    TestPopup& openPopup(EUITYPE type = EUITYPE::UIAds)
+    {
+        TestPopup::paid = 0;
+        TestPopup::opened = 0;
+        return dynamic_cast<TestPopup&>(manager->OpenUI(type));
+    }
     float bodyScale(TestPopup& popup) { return popup.transBg->transform().localScale().x; }
     // Real time passes at the frame step whatever the game's time scale.
     void realSeconds(float seconds) { engine->run(seconds); }
@@ -69,14 +75,14 @@ TEST_F(UIPopupTest, OpensAndClosesOnRealTimeAtEveryTimeScale)
         EXPECT_LT(bodyScale(popup), 1.2f);
         realSeconds(0.2f);
         EXPECT_FLOAT_EQ(bodyScale(popup), 1.f);
-        EXPECT_EQ(popup.opened, 1);
+        EXPECT_EQ(TestPopup::opened, 1);
 
         ASSERT_TRUE(popup.ClosePopup());
         realSeconds(0.1f);
         EXPECT_EQ(manager->GetUI(EUITYPE::UIAds), &popup) << "open until the closing motion ends";
-        EXPECT_EQ(popup.paid, 0);
+        EXPECT_EQ(TestPopup::paid, 0);
         realSeconds(0.2f);
-        EXPECT_EQ(popup.paid, 1);
+        EXPECT_EQ(TestPopup::paid, 1);
         EXPECT_EQ(manager->GetUI(EUITYPE::UIAds), nullptr);
         frames(1);
         EXPECT_FALSE(ref) << "destroyed at the end of the frame";
@@ -93,7 +99,7 @@ TEST_F(UIPopupTest, ASecondTapWhileClosingDoesNothingAndTheCallbackRunsOnceThePa
     EXPECT_FALSE(popup.CloseAtOnce([&] { calls.push_back("third"); }));
     realSeconds(0.4f);
     EXPECT_EQ(calls, (std::vector<std::string>{"gone"}));
-    EXPECT_EQ(popup.paid, 1) << "paid once";
+    EXPECT_EQ(TestPopup::paid, 1) << "paid once";
 }
 
 TEST_F(UIPopupTest, APopupWithoutTheFocusIgnoresItsClose)
@@ -113,8 +119,8 @@ TEST_F(UIPopupTest, ACloseDuringTheOpeningShrinksFromWhereTheBodyStands)
     realSeconds(0.1f);
     ASSERT_TRUE(popup.ClosePopup());
     realSeconds(0.3f);
-    EXPECT_EQ(popup.opened, 0) << "the opening motion was cut";
-    EXPECT_EQ(popup.paid, 1);
+    EXPECT_EQ(TestPopup::opened, 0) << "the opening motion was cut";
+    EXPECT_EQ(TestPopup::paid, 1);
     EXPECT_EQ(manager->GetUI(EUITYPE::UIAds), nullptr);
 }
 

@@ -138,6 +138,8 @@ TEST_F(UIBuildStatisticsTest, TheBuyButtonLeadsToTheBuildPanelWhenTheMoneyCovers
         for (const auto& r : panel->BuildingRows)
             if (r->_building->Data->Name() == c.building) row = r.get();
         ASSERT_NE(row, nullptr);
+        // The row goes with the list: what it stood for is kept here.
+        const GF::Building* bought = row->_building.get();
         row->Buy();
         row->Buy();
         EXPECT_FLOAT_EQ(gm.GetMoney(), c.money) << "the list pays nothing";
@@ -146,7 +148,7 @@ TEST_F(UIBuildStatisticsTest, TheBuyButtonLeadsToTheBuildPanelWhenTheMoneyCovers
         UIBuild* build = Shown<UIBuild>(EUITYPE::UIBuild);
         ASSERT_EQ(build != nullptr, c.opensBuildPanel);
         if (build) {
-            EXPECT_EQ(build->_building.get(), row->_building.get());
+            EXPECT_EQ(build->_building.get(), bought);
             EXPECT_EQ(build->objLock->activeSelf(), c.locked);
             build->OnCloseClick();
         } else {
