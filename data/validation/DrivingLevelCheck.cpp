@@ -388,12 +388,15 @@ bool DrivingLevelCheck::CheckLevel(const std::string& file, const std::string& t
         solids.push_back(i);
     }
     x0 -= kMargin, z0 -= kMargin, x1 += kMargin, z1 += kMargin;
-    const int width = static_cast<int>(std::ceil((x1 - x0) / kCell));
-    const int height = static_cast<int>(std::ceil((z1 - z0) / kCell));
-    if (static_cast<long long>(width) * height > kMaxCells) {
+    // Counted in double: a far-flung object must be refused, not overflow the grid's size.
+    const double cellsX = std::ceil((static_cast<double>(x1) - x0) / kCell);
+    const double cellsZ = std::ceil((static_cast<double>(z1) - z0) / kCell);
+    if (!(cellsX * cellsZ <= kMaxCells)) {
         report("", "the course spans " + Number(x1 - x0) + " x " + Number(z1 - z0) + " units, too large to search");
         return false;
     }
+    const int width = static_cast<int>(cellsX);
+    const int height = static_cast<int>(cellsZ);
     const float clearance = body->box->half.x;
     const auto centreX = [&](int cx) { return x0 + (static_cast<float>(cx) + 0.5f) * kCell; };
     const auto centreZ = [&](int cz) { return z0 + (static_cast<float>(cz) + 0.5f) * kCell; };
@@ -432,9 +435,11 @@ bool DrivingLevelCheck::CheckLevel(const std::string& file, const std::string& t
             queue.emplace_back(nx, nz);
         }
     }
-    const auto reached = [&](float x, float z) {
-        const int cx = static_cast<int>((x - x0) / kCell), cz = static_cast<int>((z - z0) / kCell);
-        return cx >= 0 && cz >= 0 && cx < width && cz < height && seen[static_cast<std::size_t>(cz * width + cx)];
+    const auto reached = [&](float x, float z) -> bool {
+        const float fx = (x - x0) / kCell, fz = (z - z0) / kCell;
+        if (!(fx >= 0.f && fz >= 0.f && fx < static_cast<float>(width) && fz < static_cast<float>(height))) return false;
+        const int cx = std::min(static_cast<int>(fx), width - 1), cz = std::min(static_cast<int>(fz), height - 1);
+        return seen[static_cast<std::size_t>(cz * width + cx)];
     };
     for (const int g : goals) {
         const Box& pad = *level.At(g).box;

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +53,31 @@ TEST(DrivingLevelsTest, ShippedLevelsKeepTheRules)
     EXPECT_EQ(sound, ids.size());
     RecordProperty("driving_check_ms", std::to_string(took));
     EXPECT_LT(took, 2000.0);
+}
+
+// A course object flung far off (the fuzzer's find: 1.2e13 units) is refused as too large to
+// search, not counted into a grid size that overflows.
+TEST(DrivingLevelsTest, AFarFlungObjectIsRefusedNotOverflowed)
+{
+    engine::LogCapture quiet;
+    GF::ContentProblems problems;
+    const GF::LoadedContent content(DS_CONTENT_DIR, problems);
+    std::ifstream in(std::string(DS_CONTENT_DIR) + "/AssetBundle/Android/minigamelv/lv1.template.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string level = text.str();
+    const std::string kerb = "\"position\": [0, 0, 30]";
+    ASSERT_NE(level.find(kerb), std::string::npos);
+    for (const char* far : {"1.22222e13", "-3e38", "1e30"}) {
+        SCOPED_TRACE(far);
+        std::string flung = level;
+        flung.replace(flung.find(kerb), kerb.size(), std::string("\"position\": [0, 0, ") + far + "]");
+        GF::ContentProblems found;
+        EXPECT_FALSE(GF::DrivingLevelCheck(content, found).CheckLevel("minigamelv/lv1.template.json", flung));
+        const auto& lines = found.Problems();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const GF::ContentProblem& p) { return p.Text().find("too large to search") != std::string::npos; }));
+    }
 }
 
 // The driving root as GameMain holds it, over the shipped bundles, one physics step a tick;
