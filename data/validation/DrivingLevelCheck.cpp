@@ -222,17 +222,23 @@ std::size_t DrivingLevelCheck::CheckAll()
             m_problems.Add(file, "", "missing; level id " + std::to_string(id) + " of Config.MiniGameLevelID builds it");
             continue;
         }
-        try {
-            if (CheckLevel(file, *text)) ++sound;
-        } catch (const json::exception& e) {
-            // A value of the wrong kind: the bundle check names the field; here the level is unproven.
-            m_problems.Add(file, "", std::string("a value of the wrong kind: ") + e.what());
-        }
+        if (CheckLevel(file, *text)) ++sound;
     }
     return sound;
 }
 
 bool DrivingLevelCheck::CheckLevel(const std::string& file, const std::string& text)
+{
+    try {
+        return CheckLevelTree(file, text);
+    } catch (const json::exception& e) {
+        // A value of the wrong kind: the bundle check names the field; here the level is unproven.
+        m_problems.Add(file, "", std::string("a value of the wrong kind: ") + e.what());
+        return false;
+    }
+}
+
+bool DrivingLevelCheck::CheckLevelTree(const std::string& file, const std::string& text)
 {
     json root;
     try {

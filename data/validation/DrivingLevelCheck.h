@@ -38,6 +38,7 @@ public:
     bool CheckLevel(const std::string& file, const std::string& text);
 
 private:
+    bool CheckLevelTree(const std::string& file, const std::string& text);
 
     const LoadedContent& m_content;
     ContentProblems& m_problems;

@@ -55,9 +55,9 @@ TEST(DrivingLevelsTest, ShippedLevelsKeepTheRules)
     EXPECT_LT(took, 2000.0);
 }
 
-// A course object flung far off (the fuzzer's find: 1.2e13 units) is refused as too large to
-// search, not counted into a grid size that overflows.
-TEST(DrivingLevelsTest, AFarFlungObjectIsRefusedNotOverflowed)
+// Levels the fuzzer broke are refused with a problem, never thrown or overflowed: a course object
+// flung 1.2e13 units off (a grid size past int), a behaviour whose type is not a string.
+TEST(DrivingLevelsTest, BrokenLevelsAreRefusedNotThrownOrOverflowed)
 {
     engine::LogCapture quiet;
     GF::ContentProblems problems;
@@ -66,17 +66,29 @@ TEST(DrivingLevelsTest, AFarFlungObjectIsRefusedNotOverflowed)
     std::stringstream text;
     text << in.rdbuf();
     const std::string level = text.str();
-    const std::string kerb = "\"position\": [0, 0, 30]";
-    ASSERT_NE(level.find(kerb), std::string::npos);
-    for (const char* far : {"1.22222e13", "-3e38", "1e30"}) {
-        SCOPED_TRACE(far);
-        std::string flung = level;
-        flung.replace(flung.find(kerb), kerb.size(), std::string("\"position\": [0, 0, ") + far + "]");
+    struct Case {
+        const char* find;
+        const char* replace;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"\"position\": [0, 0, 30]", "\"position\": [0, 0, 1.22222e13]", "too large to search"},
+        {"\"position\": [0, 0, 30]", "\"position\": [-3e38, 0, 30]", "too large to search"},
+        {"\"type\": \"MeshRenderer\"", "\"type\": [\"MeshRenderer\"]", "a value of the wrong kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        std::string broken = level;
+        const std::size_t at = broken.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        broken.replace(at, std::string(c.find).size(), c.replace);
         GF::ContentProblems found;
-        EXPECT_FALSE(GF::DrivingLevelCheck(content, found).CheckLevel("minigamelv/lv1.template.json", flung));
+        bool passed = true;
+        EXPECT_NO_THROW(passed = GF::DrivingLevelCheck(content, found).CheckLevel("minigamelv/lv1.template.json", broken));
+        EXPECT_FALSE(passed);
         const auto& lines = found.Problems();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const GF::ContentProblem& p) { return p.Text().find("too large to search") != std::string::npos; }));
+                                [&](const GF::ContentProblem& p) { return p.Text().find(c.problem) != std::string::npos; }));
     }
 }
 
