@@ -548,7 +548,7 @@ void UIEquipmentLevelUp::OnLevelUpClick()
         auto replace = [&text](const std::string& from, const std::string& to) {
             if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
         };
-        replace("XX", std::to_string(dependency.m_DefaultEquipmentData.Index));
+        replace("XX", std::to_string(dependency.m_DefaultEquipmentData.Index + 1));  // slots count from 1 for the player
         replace("YY", dependency.Data ? DesOf(dependency.Data->Des(), 0) : std::string());
         if (UIToast* toast = UIToast::Instance.get()) toast->ShowToast(text, 300.f, false);
         return;
