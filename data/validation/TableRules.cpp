@@ -529,11 +529,38 @@ void TableRules::CheckExamResults()
     }
     const std::string file = ContentFiles::TableAsset("ExamResult");
     std::map<int, std::pair<int, int>> ranges;  // class -> (min, max)
+    std::map<int, std::set<std::string>> names;  // class -> the names (their texts) shown in its list
+    const auto* texts = m_content.Table<DRLocalization>();
+    const DRExamResult* previous = nullptr;
     for (const DRExamResult* row : results->GetAllDataRows()) {
         m_texts.Require(file, Field(row->Id(), "Name"), row->Name());
         if (row->Type() < 1 || row->Type() > ContentFacts::SchoolClasses) {
             Problem("ExamResult", Field(row->Id(), "Type"), std::to_string(row->Type()) + " is not a class 1 to 6");
             continue;
+        }
+        // The rank is the count of rows, in table order, whose score lies below the school's.
+        if (previous != nullptr && row->Score() < previous->Score()) {
+            Problem("ExamResult", Field(row->Id(), "Score"),
+                    std::to_string(row->Score()) + " is below the previous row's " + std::to_string(previous->Score()) +
+                        "; the ranking reads the rows as rising scores");
+        }
+        if (previous != nullptr && row->Type() > previous->Type()) {
+            Problem("ExamResult", Field(row->Id(), "Type"),
+                    "class " + std::to_string(row->Type()) + " follows class " + std::to_string(previous->Type()) +
+                        "; the rows run from class 6 up to class 1");
+        }
+        previous = row;
+        const DRLocalization* text = nullptr;
+        if (texts != nullptr) {
+            try {
+                text = texts->GetDataRow(DataTableExtension::ParseInt(row->Name()));
+            } catch (const std::invalid_argument&) {
+            }
+        }
+        const std::string shown = text ? text->ChineseSimplified() + "\t" + text->English() : row->Name();
+        if (!names[row->Type()].insert(shown).second) {
+            Problem("ExamResult", Field(row->Id(), "Name"),
+                    row->Name() + " names another school of class " + std::to_string(row->Type()) + " too");
         }
         auto [it, fresh] = ranges.try_emplace(row->Type(), row->Score(), row->Score());
         it->second.first = std::min(it->second.first, row->Score());

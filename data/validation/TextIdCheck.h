@@ -9,7 +9,8 @@
 
 namespace GF {
 
-// Checks that a localization id used by the content names a row of the Localization table.
+// Checks that a localization id used by the content or the code names a row of the Localization
+// table, and what the code expects of the texts themselves.
 class TextIdCheck {
 public:
     TextIdCheck(const engine::DataTable<DRLocalization>* table, ContentProblems& problems)
@@ -19,10 +20,19 @@ public:
 
     // Skipped when the Localization table itself did not load.
     void Require(std::string_view file, const std::string& location, std::string_view id) const;
-    // Every text must be there in all three languages.
+    // Every text must be there in all three languages, with the same placeholders, each in its
+    // own script, without stray blanks and with as many line breaks; every id the code shows by
+    // number must have a row.
     void CheckRows(std::string_view file) const;
 
 private:
+    void CheckCodeTexts() const;
+    void CheckPlaceholders(const DRLocalization& row) const;
+    void CheckScripts(const DRLocalization& row) const;
+    void CheckSpacesAndBreaks(const DRLocalization& row) const;
+    void CheckOfflineNote() const;
+    void Problem(int id, std::string message) const;
+
     const engine::DataTable<DRLocalization>* m_table;
     ContentProblems& m_problems;
 };

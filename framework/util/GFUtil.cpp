@@ -40,6 +40,14 @@ engine::Tween GFUtil::Delay2Do(float delay, std::function<void()> callback)
     return engine::DelayedCall::start(delay, std::move(callback), engine::TweenTime::Real);
 }
 
+std::string GFUtil::Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string GFUtil::NumberText(float value)
 {
     if (value == 0.f) return "0";

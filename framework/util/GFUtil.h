@@ -33,6 +33,9 @@ public:
     std::string FormatCurrency(float num, int digit) const;
     // A number as a text shows it: the shortest invariant form ("500", "1.5", "-0.25").
     static std::string NumberText(float value);
+    // text with every `from` replaced by `to`, left to right (a replacement is not searched
+    // again); an empty `from` leaves it as it is. Fills the placeholders of localized texts.
+    static std::string Replaced(std::string text, std::string_view from, std::string_view to);
     // floor(value * 10^digits + 0.5) / 10^digits, in single precision (2.5 -> 3, -2.5 -> -2).
     static float Round(float value, int digits);
 

@@ -62,8 +62,7 @@ void STItem::Init(int levelId, int cardNumber, int type)
         SetShown(objLock, false);
     }
     if (txtInfo) {
-        const MyClient* client = MyClient::Instance.get();
-        const std::string title = client ? client->GetLocalization(gameType == 3 ? "300011" : "300010") : std::string();
+        const std::string title = MyClient::Localized(gameType == 3 ? "300011" : "300010");
         txtInfo->setText(title + "-<color=#f09235><size=48>" + std::to_string(realId) + "</size></color>");
     }
 

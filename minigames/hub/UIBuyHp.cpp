@@ -47,8 +47,7 @@ void UIBuyHp::OnEnter()
         store.setInt("GetHpAds", today);
     }
     if (txtTimes) {
-        const MyClient* client = MyClient::Instance.get();
-        txtTimes->setText((client ? client->GetLocalization("270005") : std::string()) + std::to_string(AdTimes));
+        txtTimes->setText(MyClient::Localized("270005") + std::to_string(AdTimes));
         const engine::Vector3 at = txtTimes->transform().localPosition();
         txtTimes->transform().setLocalPosition({0.f, at.y, at.z});
     }

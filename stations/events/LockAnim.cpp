@@ -5,6 +5,7 @@
 #include "engine/time/TransformTweens.h"
 #include "engine/ui/WorldText.h"
 #include "framework/bus/MSG.h"
+#include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "simulation/facility/Building.h"
 #include "simulation/facility/SchoolTables.h"
@@ -15,14 +16,6 @@ int Stars()
 {
     const GameManager* gm = GameManager::Instance.get();
     return gm ? gm->StarCount() : 0;
-}
-
-std::string ReplaceX(std::string text, int stars)
-{
-    const std::string number = std::to_string(stars);
-    for (std::size_t at = text.find('X'); at != std::string::npos; at = text.find('X', at + number.size()))
-        text.replace(at, 1, number);
-    return text;
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool on)
@@ -53,7 +46,7 @@ void LockAnim::start()
         SetActive(objLock, true);
         if (engine::GameObject* lock = objLock.get())
             if (auto* text = lock->getComponentInChildren<engine::WorldText>(true))
-                text->setText(ReplaceX(text->text(), unlock));
+                text->setText(GF::GFUtil::Replaced(text->text(), "X", std::to_string(unlock)));
         ShowMarker(false);
     }
 }

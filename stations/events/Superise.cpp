@@ -82,9 +82,8 @@ void Superise::onPointerClick(engine::PointerEventData&)
 
 void Superise::ShowLine()
 {
-    const MyClient* client = MyClient::Instance.get();
     if (engine::WorldText* line = text.get())
-        line->setText(client ? client->GetLocalization(MSG[static_cast<std::size_t>(Combie)]) : MSG[static_cast<std::size_t>(Combie)]);
+        line->setText(MyClient::Localized(MSG[static_cast<std::size_t>(Combie)], MSG[static_cast<std::size_t>(Combie)]));
     toastTweener.kill();
     if (engine::GameObject* bubble = objToast.get()) {
         bubble->transform().setLocalScale({0.f, 0.f, 0.f});

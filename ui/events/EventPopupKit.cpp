@@ -18,14 +18,6 @@ std::string EventPopupKit::Text(std::string_view id)
     return MyClient::Localized(id);
 }
 
-std::string EventPopupKit::Replaced(std::string text, std::string_view from, const std::string& to)
-{
-    if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 void EventPopupKit::SetIcon(engine::Image* image, const std::string& name)
 {
     if (!image || name.empty()) return;

@@ -12,8 +12,6 @@ class EventPopupKit {
 public:
     // The text of a localization id; empty without a client.
     static std::string Text(std::string_view id);
-    // text with every `from` replaced by `to`.
-    static std::string Replaced(std::string text, std::string_view from, const std::string& to);
     // The sprite `name` of bundle "eventicon" on image; a missing one is logged and leaves it.
     static void SetIcon(engine::Image* image, const std::string& name);
 };

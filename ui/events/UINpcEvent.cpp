@@ -10,6 +10,7 @@
 #include "framework/client/MyDebug.h"
 #include "framework/sdk/Union.h"
 #include "framework/util/GFUtil.h"
+#include "framework/util/GFUtil.h"
 #include "simulation/GameManager.h"
 #include "stations/Emoji.h"
 #include "ui/events/EventPopupKit.h"
@@ -54,8 +55,8 @@ void UINpcEvent::fields(engine::FieldVisitor& v)
 std::string UINpcEvent::EventText(const std::string& id, const GF::FindEventData& event)
 {
     std::string text = EventPopupKit::Text(id);
-    text = EventPopupKit::Replaced(std::move(text), "XX", EventPopupKit::Text(event.ItemData.ItemName));
-    return EventPopupKit::Replaced(std::move(text), "YY", EventPopupKit::Text(event.Event.BuildingName));
+    text = GF::GFUtil::Replaced(std::move(text), "XX", EventPopupKit::Text(event.ItemData.ItemName));
+    return GF::GFUtil::Replaced(std::move(text), "YY", EventPopupKit::Text(event.Event.BuildingName));
 }
 
 void UINpcEvent::Init(const std::vector<GF::MVC::NotificationValue>& param)

@@ -155,10 +155,7 @@ void UIExamResult::OnEnter()
     if (btnAdLingQu)
         _wired.emplace_back(btnAdLingQu, btnAdLingQu->onClick().addListener(*this, [this] { OnClickAdLingQu(); }));
     if (btnHelp) _wired.emplace_back(btnHelp, btnHelp->onClick().addListener(*this, [this] { OnShowHelperClick(); }));
-    const std::string times = Localized("310020");
-    const std::string multiplier = GF::GFUtil::NumberText(Multiplier());
-    std::string shown = times;
-    if (const auto at = shown.find("XX"); at != std::string::npos) shown.replace(at, 2, multiplier);
+    const std::string shown = GF::GFUtil::Replaced(Localized("310020"), "XX", GF::GFUtil::NumberText(Multiplier()));
     SetText(txtAdTimes.get(), shown);
     SetText(txtFreeTimes.get(), shown);
     if (btnFree) btnFree->gameObject().setActive(false);

@@ -64,8 +64,7 @@ void UIMain::RefreshTaskBar()
     if (objTaskTips) objTaskTips->setActive(false);
     if (txtTask) {
         txtTask->gameObject().setActive(true);
-        const MyClient* client = MyClient::Instance.get();
-        txtTask->setText(client ? client->GetLocalization("220004") : std::string());
+        txtTask->setText(MyClient::Localized("220004"));
     }
     if (txtMsg) txtMsg->setText("");
     if (txtTaskReward && txtTaskReward->gameObject().parent()) txtTaskReward->gameObject().parent()->setActive(false);

@@ -28,13 +28,6 @@ std::string Localized(const std::string& id)
     return MyClient::Localized(id);
 }
 
-std::string Replaced(std::string text, std::string_view from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 }  // namespace
 
 void UIToast::fields(engine::FieldVisitor& v)
@@ -65,7 +58,7 @@ void UIToast::Show(float money)
 {
     if (!managerGroup) return;
     if (txtManagerToast)
-        txtManagerToast->setText(Replaced(Localized("400050"), "XX", GF::GFUtil::Instance().FormatCurrency(money, 2)));
+        txtManagerToast->setText(GF::GFUtil::Replaced(Localized("400050"), "XX", GF::GFUtil::Instance().FormatCurrency(money, 2)));
     startRoutine(Toast(managerGroup, 0.f));
 }
 

@@ -117,8 +117,7 @@ void BigTaskItem::Init()
     _listIndex = static_cast<int>(shown);
     _taskData = live;
 
-    const MyClient* client = MyClient::Instance.get();
-    if (txtDes) txtDes->setText(client ? client->GetLocalization(_taskData.Des2) : _taskData.Des2);
+    if (txtDes) txtDes->setText(MyClient::Localized(_taskData.Des2, _taskData.Des2));
     _reward = _taskData.RewardValue;
     if (txtReward) txtReward->setText("+" + Currency(static_cast<float>(_reward)));
 

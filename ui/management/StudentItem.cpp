@@ -142,7 +142,7 @@ void StudentItem::Init(std::function<void(GF::Building&)> callback)
     _callback = std::move(callback);
     const float rate = PassRate(type);
     if (imgProgress) imgProgress->setFillAmount(std::clamp(rate, 0.f, 1.f));
-    const std::string label = MyClient::Instance ? MyClient::Instance->GetLocalization("150001") : std::string("150001");
+    const std::string label = MyClient::Localized("150001", "150001");
     if (txtProgress) txtProgress->setText(ProgressText(label, rate));
 }
 

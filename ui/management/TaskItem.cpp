@@ -111,8 +111,7 @@ void TaskItem::Init(int taskIndex, GF::TaskData taskData, std::function<void()> 
     _GetCallback = std::move(getCallback);
     _GoCallback = std::move(goCallback);
     _claimed = false;
-    const MyClient* client = MyClient::Instance.get();
-    if (txtDes) txtDes->setText(client ? client->GetLocalization(_taskData.Des2) : _taskData.Des2);
+    if (txtDes) txtDes->setText(MyClient::Localized(_taskData.Des2, _taskData.Des2));
 
     const std::string key = RewardKey(_taskIndex);
     if (prefs().hasKey(key)) {

@@ -33,13 +33,6 @@ engine::Image* PictureOf(const engine::Button& button)
     return button.gameObject().getComponent<engine::Image>();
 }
 
-std::string ReplacedXX(std::string text, const std::string& by)
-{
-    for (std::size_t at = text.find("XX"); at != std::string::npos; at = text.find("XX", at + by.size()))
-        text.replace(at, 2, by);
-    return text;
-}
-
 }  // namespace
 
 void UIBuild::fields(engine::FieldVisitor& v)
@@ -104,7 +97,7 @@ void UIBuild::Init(const std::vector<GF::MVC::NotificationValue>& param)
         if (engine::GameObject* lock = objLock.get()) {
             lock->setActive(true);
             if (engine::Text* label = lock->getComponentInChildren<engine::Text>(true))
-                label->setText(ReplacedXX(Localized("290001"), std::to_string(row.StarUnlock())));
+                label->setText(GF::GFUtil::Replaced(Localized("290001"), "XX", std::to_string(row.StarUnlock())));
         }
     }
     SendNotification(GF::MVC::MSG::FocusObj,

@@ -544,12 +544,10 @@ void UIEquipmentLevelUp::OnLevelUpClick()
     if (cell->IsLock()) {
         GF::Equipment& dependency = *piece->DependencyEquipment.get();
         if (EquipmentItem* blocker = CellOf(dependency)) blocker->ShowTips();
-        std::string text = Localized("220002");
-        auto replace = [&text](const std::string& from, const std::string& to) {
-            if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-        };
-        replace("XX", std::to_string(dependency.m_DefaultEquipmentData.Index));
-        replace("YY", dependency.Data ? DesOf(dependency.Data->Des(), 0) : std::string());
+        // Slots count from 1 for the player.
+        const std::string slot = std::to_string(dependency.m_DefaultEquipmentData.Index + 1);
+        const std::string name = dependency.Data ? DesOf(dependency.Data->Des(), 0) : std::string();
+        const std::string text = GF::GFUtil::Replaced(GF::GFUtil::Replaced(Localized("220002"), "XX", slot), "YY", name);
         if (UIToast* toast = UIToast::Instance.get()) toast->ShowToast(text, 300.f, false);
         return;
     }

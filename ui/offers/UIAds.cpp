@@ -69,8 +69,7 @@ void UIAds::OnEnter()
     if (btnClose) btnClose->onClick().addListener(*this, [this] { OnCloseClick(); });
     LoadDailyCount();
     if (txtCount) {
-        const MyClient* client = MyClient::Instance.get();
-        txtCount->setText((client ? client->GetLocalization("270005") : std::string()) + std::to_string(AdCount));
+        txtCount->setText(MyClient::Localized("270005") + std::to_string(AdCount));
     }
     if (btnAds) FreeMarker::Show(*btnAds, kFreeMarkerIndex);
 }

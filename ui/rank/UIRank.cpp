@@ -75,9 +75,8 @@ void UIRank::InitData()
     arrData = table.Rows(curType);
 
     if (txtTitle) {
-        const MyClient* client = MyClient::Instance.get();
         const std::string id = RankingTable::TitleId(curType);
-        txtTitle->setText(client ? client->GetLocalization(id) : id);
+        txtTitle->setText(MyClient::Localized(id, id));
     }
     if (imgLevel)
         if (const auto* badge = At(spLevel, curType)) imgLevel->setSprite(*badge);

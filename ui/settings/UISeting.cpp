@@ -142,8 +142,7 @@ void UISeting::ChangUITop(float value)
 
 void UISeting::OnEmailClick()
 {
-    const MyClient* client = MyClient::Instance.get();
-    const std::string subject = client ? client->GetLocalization("370005") : std::string();
+    const std::string subject = MyClient::Localized("370005");
     // The platform opens the link itself; it never reaches a shell.
     engine::Platform::current().device().openUrl(MailLink(kSupportAddress, subject));
 }

@@ -49,8 +49,7 @@ void DailyItem::InitData(const GF::DailyData& data, int day, bool isToday)
     }
     if (isToday) {
         if (txtTitle) {
-            const MyClient* client = MyClient::Instance.get();
-            txtTitle->setText(client ? client->GetLocalization("210009") : std::string());
+            txtTitle->setText(MyClient::Localized("210009"));
         }
         if (toggle) toggle->setIsOn(true);
     }

@@ -29,13 +29,6 @@ std::string TwoDigits(int value)
     return buffer;
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string Localized(const char* id)
 {
     return MyClient::Localized(id);
@@ -89,8 +82,8 @@ void UIOffline::OnEnter()
     const int t = MyClient::offlineTime;
     if (txtTips) txtTips->setText(TenHourNote(Localized("340003")));
     if (txtTime) {
-        const std::string text = Replace(Localized("340002"), "XX", TwoDigits(t / 3600));
-        txtTime->setText(Replace(text, "YY", TwoDigits(t / 60 - (t / 3600) * 60)));
+        const std::string text = GF::GFUtil::Replaced(Localized("340002"), "XX", TwoDigits(t / 3600));
+        txtTime->setText(GF::GFUtil::Replaced(text, "YY", TwoDigits(t / 60 - (t / 3600) * 60)));
     }
     const GF::AdsParameter* row = GF::DataManager::Instance().GetAdsParameter(kAdsParameterRow);
     GF::Map* map = GF::Map::Instance.get();

@@ -72,6 +72,26 @@ TEST(GFUtilRound, HalfGoesUp)
     for (const Case& c : cases) EXPECT_FLOAT_EQ(GFUtil::Round(c.value, c.digits), c.result) << c.value;
 }
 
+// Placeholders of localized texts: every one is filled, a filling is not searched again.
+TEST(GFUtilReplaced, FillsEveryPlaceholderOnce)
+{
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {"XX stars, XX left", "XX", "3", "3 stars, 3 left"},
+        {"X星解锁", "X", "2", "2星解锁"},
+        {"Build YY first", "YY", "the YY desk", "Build the YY desk first"},
+        {"XXX", "XX", "1", "1X"},
+        {"no placeholder", "XX", "5", "no placeholder"},
+        {"kept as it is", "", "5", "kept as it is"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GFUtil::Replaced(c.text, c.from, c.to), c.result) << c.text;
+}
+
 namespace {
 
 class GFUtilTest : public ServicesTest {};

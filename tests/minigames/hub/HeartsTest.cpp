@@ -205,7 +205,7 @@ TEST_F(HeartsTest, TheHeartPanelCountsItsOffersPerDayOfTheMonth)
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->AdTimes, c.left);
         EXPECT_EQ(Prefs().getInt("GetHpAds"), 5);
-        EXPECT_EQ(Shown(offer->txtTimes), "Left today: " + std::to_string(c.left));
+        EXPECT_EQ(Shown(offer->txtTimes), "Left today ×" + std::to_string(c.left));
         EXPECT_EQ(offer->txtTimes->transform().localPosition().x, 0.f);
         EXPECT_TRUE(offer->btnAds->gameObject().child(1)->activeSelf()) << "the free marker";
         offer->OnCloseClick();

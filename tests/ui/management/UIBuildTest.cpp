@@ -85,7 +85,7 @@ TEST_F(UIBuildTest, BuildsWhenTheStarsAndTheMoneyAllow)
         EXPECT_EQ(panel->objLock->activeSelf(), c.locked);
         if (c.locked) {
             const std::string lock = panel->objLock->getComponentInChildren<engine::Text>(true)->text();
-            EXPECT_EQ(lock, "Unlocks at " + std::to_string(building->Data->StarUnlock()) + " stars");
+            EXPECT_EQ(lock, "Stars needed: " + std::to_string(building->Data->StarUnlock()));
         }
         EXPECT_EQ(panel->buildCost->text(), GF::GFUtil::Instance().FormatCurrency(float(building->Data->Cost()), 2));
 

@@ -21,6 +21,7 @@
 #include "ui/management/IStaffTabRow.h"
 #include "ui/management/StaffItem.h"
 #include "ui/management/UIEquipmentLevelUp.h"
+#include "ui/main/UIToast.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,22 @@ TEST_F(FacilityPanelTest, APieceAtLevelZeroShowsTheBuildCaptionAndItsFirstLevelI
     EXPECT_EQ(panel->txtEquipmentProperty[8]->text(), "<color=#35ba16>" + std::to_string(first) + "</color>");
     EXPECT_NE(panel->txtBuildingProperty[5]->text().find("/min"), std::string::npos);
     EXPECT_EQ(panel->txtCost->text(), "300") << "the first level's price";
+}
+
+// The toast names the piece to build first by the slot the player counts, from 1.
+TEST_F(FacilityPanelTest, ALockedPieceNamesItsDependencyBySlotCountedFromOne)
+{
+    ASSERT_TRUE(started);
+    GF::Equipment* bench = Piece("M1dengdaiyi", 1);
+    ASSERT_EQ(Piece("M1baomingtai", 1)->Level, 0);
+    game.Manager().SetMoney(100000);
+    UIEquipmentLevelUp* panel = Open({GF::MVC::NotificationValue(Desk()), GF::MVC::NotificationValue(bench)});
+    ASSERT_NE(panel, nullptr);
+    panel->OnLevelUpClick();
+    game.Tick();
+    EXPECT_EQ(bench->Level, 0);
+    ASSERT_TRUE(UIToast::Instance);
+    EXPECT_EQ(UIToast::Instance->txtToast->text(), "Build the Registration Desk in slot 2 first");
 }
 
 TEST_F(FacilityPanelTest, TaskGuidanceMovesTheMarkerToTheNextPieceBelowTheTaskLevel)
