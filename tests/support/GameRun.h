@@ -98,18 +98,20 @@ inline bool RunUntilMapIn(GF::GameLauncher& game, int leastFrames = 0)
 }
 
 // Frames until the main screen is open, the loading screen gone and at least `leastFrames`
-// have passed (at most `maxFrames`, or `leastFrames` when more). False when it did not come.
+// have passed (at most `maxFrames`, or `leastFrames` when more), then 120 more: the popups a
+// session opens at its start come in that time. False when the main screen did not come.
 inline bool RunUntilMainScreen(GF::GameLauncher& game, int leastFrames = 0, int maxFrames = 3000)
 {
     const auto up = [] {
         const UIManager* ui = UIManager::Instance.get();
         return ui && ui->GetUI(EUITYPE::UIMain) && !ui->GetUI(EUITYPE::UILoading);
     };
-    for (int frame = 0; frame < std::max(leastFrames, maxFrames) && !game.StartupFailed(); ++frame) {
-        if (frame >= leastFrames && up()) return true;
+    int frame = 0;
+    for (; frame < std::max(leastFrames, maxFrames) && !game.StartupFailed() && (frame < leastFrames || !up()); ++frame)
         game.Tick();
-    }
-    return up();
+    if (!up()) return false;
+    for (int settle = 0; settle < 120; ++settle) game.Tick();
+    return true;
 }
 
 // Plays `seconds` of game time at time scale 2, calling `eachFrame` after every frame.
