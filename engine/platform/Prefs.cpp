@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Durability: each set is one autocommit transaction written to the WAL before it returns, so
-// a killed process never loses a value it wrote (a batch: all of its values or none). synchronous=NORMAL leaves the fsync to the
-// checkpoints: a power cut may drop the last few sets but never corrupts the store, and a set
-// costs ~20 us instead of ~170 us with a sync per commit. Normal (shared) locking is kept so
-// tools can read the store while the game runs.
+// a killed process never loses a value it wrote (of a batch: all of its values or none).
+// synchronous=NORMAL leaves the fsync to the checkpoints: a power cut may drop the last few sets
+// but never corrupts the store, and a set costs ~20 us instead of ~170 us with a sync per commit.
+// Normal (shared) locking is kept so tools can read the store while the game runs.
 constexpr const char* FileSetup =
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;";
