@@ -2,74 +2,25 @@
 // Begin and the new main screen open, then the cloud out. Headless frames never wait for the
 // clock, so the wall time of the transition's frames is what it costs beyond its scripted
 // animation time. "change_ms" is the part from the main screen closing to the next one open.
-#include "app/GameTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Prefs.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/bus/ComponentEx.h"
-#include "framework/bus/Controller.h"
-#include "framework/bus/Facade.h"
-#include "framework/client/MyClient.h"
-#include "framework/procedures/GameLauncher.h"
 #include "framework/ui/UIManager.h"
+#include "support/GameRun.h"
 #include "ui/main/UIMain.h"
 #include "ui/maps/MapGuideChildOne.h"
 #include "ui/maps/UICloud.h"
 #include "ui/maps/UIMapGuide.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path Content()
-{
-    if (const char* root = std::getenv("DS_CONTENT_DIR")) return root;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
-
-// Past the first run, with the four stars map 3 needs and the guides of the first change and
-// of the exam seen (a tutorial would hold the game clock).
-fs::path SchoolSave()
-{
-    const fs::path dir = fs::temp_directory_path() / ("ds_mapchange_bench-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    auto prefs = engine::Prefs::open(dir / "prefs.db");
-    prefs->setInt("GUIDE", 1);
-    prefs->setInt("DailyOver", 1);
-    prefs->setInt("Map3StarCount", 4);
-    prefs->setInt("Map2Guide", 1);
-    prefs->setInt("ExamGuide", 1);
-    return dir;
-}
-
-std::unique_ptr<GF::GameLauncher> Launch(const fs::path& save)
-{
-    AssetManager::ResetForTests();
-    GF::MVC::Facade::ResetForTests();
-    GF::MVC::Controller::ResetForTests();
-    GF::MVC::ComponentEx::g_MediatorCount = 0;
-    MyClient::ResetStaticsForTests();
-    engine::EngineSettings settings;
-    settings.platform.contentRoot = Content();
-    settings.platform.dataFolder = save;
-    settings.platform.prefsFile = "prefs.db";
-    settings.platform.seed = 5;
-    app::RegisterGameTypes();
-    return std::make_unique<GF::GameLauncher>(settings);
-}
 
 UIBase* Shown(EUITYPE type) { return UIManager::Instance ? UIManager::Instance->GetUI(type) : nullptr; }
 
@@ -85,10 +36,13 @@ bool RunUntil(GF::GameLauncher& game, bool (*done)(), int frames)
 void BM_MapChange(benchmark::State& state)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    const fs::path save = SchoolSave();
+    // Past the first run, with the four stars map 3 needs and the guides of the first change and
+    // of the exam seen (a tutorial would hold the game clock).
+    const testsupport::ScratchSave save(
+        "ds_mapchange_bench", {{"GUIDE", 1}, {"DailyOver", 1}, {"Map3StarCount", 4}, {"Map2Guide", 1}, {"ExamGuide", 1}});
     {
-        auto game = Launch(save);
-        if (!RunUntil(*game, [] { return Shown(EUITYPE::UIMain) != nullptr && !Shown(EUITYPE::UILoading); }, 6000)) {
+        auto game = testsupport::LaunchGame(testsupport::ContentRoot(), save.path(), 5);
+        if (!testsupport::RunUntilMainScreen(*game, 0, 6000)) {
             state.SkipWithError("the main screen did not open");
             return;
         }
@@ -126,7 +80,6 @@ void BM_MapChange(benchmark::State& state)
         }
         state.counters["change_ms"] = benchmark::Counter(changeMs / static_cast<double>(state.iterations()));
     }
-    fs::remove_all(save);
 }
 BENCHMARK(BM_MapChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Repetitions(5);
 

@@ -1,91 +1,32 @@
 // The reward-offer popup opening over the main screen on the real content (template in, laid
 // out, first frame), and a frame of a bare engine with side-bar buttons pulsing.
-#include "app/GameTypes.h"
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/bus/ComponentEx.h"
-#include "framework/bus/Controller.h"
-#include "framework/bus/Facade.h"
-#include "framework/client/MyClient.h"
-#include "framework/procedures/GameLauncher.h"
 #include "framework/ui/UIManager.h"
+#include "support/GameRun.h"
 #include "ui/kit/SideBarPulse.h"
 #include "ui/kit/SideBarSlide.h"
 #include "ui/offers/UIGetMoney.h"
 #include "ui/offers/UISpeedUp.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path Content()
-{
-    if (const char* root = std::getenv("DS_CONTENT_DIR")) return root;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
-
-struct Game {
-    fs::path save;
-    std::unique_ptr<GF::GameLauncher> launcher;
-
-    Game()
-    {
-        save = fs::temp_directory_path() / ("ds_offers_bench-" + std::to_string(::getpid()));
-        fs::remove_all(save);
-        fs::create_directories(save);
-        engine::Prefs::open(save / "prefs.db")->setInt("GUIDE", 1);
-        AssetManager::ResetForTests();
-        GF::MVC::Facade::ResetForTests();
-        GF::MVC::Controller::ResetForTests();
-        GF::MVC::ComponentEx::g_MediatorCount = 0;
-        MyClient::ResetStaticsForTests();
-        engine::EngineSettings settings;
-        settings.platform.contentRoot = Content();
-        settings.platform.dataFolder = save;
-        settings.platform.prefsFile = "prefs.db";
-        settings.platform.seed = 5;
-        app::RegisterGameTypes();
-        launcher = std::make_unique<GF::GameLauncher>(settings);
-    }
-    ~Game()
-    {
-        launcher.reset();
-        fs::remove_all(save);
-    }
-    bool ToMainScreen()
-    {
-        for (int frame = 0; frame < 3000 && !launcher->StartupFailed(); ++frame) {
-            if (UIManager::Instance && UIManager::Instance->GetUI(EUITYPE::UIMain)) {
-                for (int i = 0; i < 120; ++i) launcher->Tick();  // past the loading screen
-                return true;
-            }
-            launcher->Tick();
-        }
-        return false;
-    }
-};
 
 // Each iteration: the popup made from its template, filled, laid out and its first frame run;
 // then (untimed) closed and gone.
 void OpenPopup(benchmark::State& state, EUITYPE type)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    Game game;
-    if (!game.ToMainScreen()) {
+    const testsupport::ScratchSave save("ds_offers_bench", {{"GUIDE", 1}});
+    auto game = testsupport::LaunchGame(testsupport::ContentRoot(), save.path(), 5);
+    if (!testsupport::RunUntilMainScreen(*game)) {
         state.SkipWithError("the main screen did not open");
         return;
     }
@@ -96,13 +37,13 @@ void OpenPopup(benchmark::State& state, EUITYPE type)
             popup = UIGetMoney::Open(offer, nullptr);
         else
             popup = dynamic_cast<UIPopup*>(&UIManager::Instance->OpenUI(type, {2.f}));
-        game.launcher->Tick();
+        game->Tick();
         state.PauseTiming();
         if (!popup || !popup->CloseAtOnce()) {
             state.SkipWithError("the popup did not open");
             return;
         }
-        game.launcher->Tick();
+        game->Tick();
         state.ResumeTiming();
     }
 }

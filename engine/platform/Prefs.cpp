@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Durability: each set is one autocommit transaction written to the WAL before it returns, so
-// a killed process never loses a value it wrote. synchronous=NORMAL leaves the fsync to the
-// checkpoints: a power cut may drop the last few sets but never corrupts the store, and a set
-// costs ~20 us instead of ~170 us with a sync per commit. Normal (shared) locking is kept so
-// tools can read the store while the game runs.
+// a killed process never loses a value it wrote (of a batch: all of its values or none).
+// synchronous=NORMAL leaves the fsync to the checkpoints: a power cut may drop the last few sets
+// but never corrupts the store, and a set costs ~20 us instead of ~170 us with a sync per commit.
+// Normal (shared) locking is kept so tools can read the store while the game runs.
 constexpr const char* FileSetup =
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;";
@@ -336,6 +336,35 @@ std::vector<std::string> Prefs::keys() const {
 }
 
 const fs::path& Prefs::file() const { return m_file; }
+
+Prefs::Batch::Batch(Prefs& prefs) : m_prefs(prefs) { m_prefs.beginBatch(); }
+
+Prefs::Batch::~Batch() { m_prefs.endBatch(); }
+
+void Prefs::beginBatch() {
+    if (m_batchDepth++ > 0) {
+        return;
+    }
+    // IMMEDIATE takes the write lock now, so no set inside the batch can meet a busy store.
+    std::string problem;
+    m_inTransaction = exec(m_db.get(), "BEGIN IMMEDIATE", problem);
+    if (!m_inTransaction) {
+        Log::error(fmt::format("Prefs: cannot begin a batch in {}: {}; its values are saved one by one", where(),
+                               problem));
+    }
+}
+
+void Prefs::endBatch() {
+    if (--m_batchDepth > 0 || !m_inTransaction) {
+        return;
+    }
+    m_inTransaction = false;
+    std::string problem;
+    if (!exec(m_db.get(), "COMMIT", problem)) {
+        Log::error(fmt::format("Prefs: cannot save a batch in {}: {}", where(), problem));
+        exec(m_db.get(), "ROLLBACK", problem);
+    }
+}
 
 std::string Prefs::where() const {
     return m_file.empty() ? std::string("the memory store") : fmt::format("\"{}\"", m_file.string());

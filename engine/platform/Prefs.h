@@ -13,9 +13,24 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The game's key-value store: int, float and string values under string keys, in SQLite.
-// Every set is its own durable transaction; the game never flushes. Main thread only.
+// Every set is its own durable transaction, unless a Batch is open; the game never flushes.
+// Main thread only.
 class Prefs {
 public:
+    // Sets and deletes made while a batch is open are one transaction, committed when the
+    // outermost open batch ends: a process killed before that loses all of them, never some.
+    // Reads inside the batch see its writes. A batch opened inside another joins it.
+    class Batch {
+    public:
+        explicit Batch(Prefs& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& m_prefs;
+    };
+
     // An unopenable or corrupt file is logged (naming the file), moved aside as
     // "<file>.corrupt-<n>" and replaced by an empty store; when no file can be used at all (or
     // another process holds it locked) the values are kept in memory only. The file's folder
@@ -66,6 +81,8 @@ private:
     sqlite3_stmt* beginSet(std::string_view key, Kind kind);
     void runWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key);
     std::string where() const;
+    void beginBatch();
+    void endBatch();
 
     Database m_db;
     std::filesystem::path m_file;
@@ -75,6 +92,8 @@ private:
     Statement m_delete;
     Statement m_deleteAll;
     Statement m_keys;
+    int m_batchDepth = 0;
+    bool m_inTransaction = false;  // false in a batch whose BEGIN failed: its sets commit one by one
 };
 
 }  // namespace engine

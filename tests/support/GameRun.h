@@ -8,14 +8,21 @@
 #include "framework/bus/ComponentEx.h"
 #include "framework/bus/Facade.h"
 #include "framework/client/MyClient.h"
+#include "engine/platform/Prefs.h"
 #include "framework/procedures/GameLauncher.h"
+#include "framework/ui/UIManager.h"
 #include "simulation/facility/Map.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <unistd.h>
+#include <utility>
 
 namespace testsupport {
 
@@ -27,6 +34,40 @@ inline void ResetGameStatics()
     GF::MVC::ComponentEx::g_MediatorCount = 0;
     MyClient::ResetStaticsForTests();
 }
+
+// The content a run plays: $DS_CONTENT_DIR when set, else the source tree's.
+inline std::filesystem::path ContentRoot()
+{
+    if (const char* root = std::getenv("DS_CONTENT_DIR")) return root;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+}
+
+// An empty save folder in the temp folder, named after `name` and this process, with `ints`
+// stored; removed with its contents when it goes.
+class ScratchSave {
+public:
+    explicit ScratchSave(const std::string& name, std::initializer_list<std::pair<const char*, int>> ints = {})
+        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        auto prefs = engine::Prefs::open(m_dir / "prefs.db");
+        engine::Prefs::Batch batch(*prefs);
+        for (const auto& [key, value] : ints) prefs->setInt(key, value);
+    }
+    ~ScratchSave()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    ScratchSave(const ScratchSave&) = delete;
+    ScratchSave& operator=(const ScratchSave&) = delete;
+
+    const std::filesystem::path& path() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
+};
 
 inline std::unique_ptr<GF::GameLauncher> LaunchGame(const std::filesystem::path& content,
                                                     const std::filesystem::path& save, std::uint64_t seed,
@@ -54,6 +95,23 @@ inline bool RunUntilMapIn(GF::GameLauncher& game, int leastFrames = 0)
          ++frame)
         game.Tick();
     return GF::Map::Instance.get() != nullptr;
+}
+
+// Frames until the main screen is open, the loading screen gone and at least `leastFrames`
+// have passed (at most `maxFrames`, or `leastFrames` when more), then 120 more: the popups a
+// session opens at its start come in that time. False when the main screen did not come.
+inline bool RunUntilMainScreen(GF::GameLauncher& game, int leastFrames = 0, int maxFrames = 3000)
+{
+    const auto up = [] {
+        const UIManager* ui = UIManager::Instance.get();
+        return ui && ui->GetUI(EUITYPE::UIMain) && !ui->GetUI(EUITYPE::UILoading);
+    };
+    int frame = 0;
+    for (; frame < std::max(leastFrames, maxFrames) && !game.StartupFailed() && (frame < leastFrames || !up()); ++frame)
+        game.Tick();
+    if (!up()) return false;
+    for (int settle = 0; settle < 120; ++settle) game.Tick();
+    return true;
 }
 
 // Plays `seconds` of game time at time scale 2, calling `eachFrame` after every frame.

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/OperationTable.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -116,6 +118,8 @@ void StaffMarketItem::OnBuyClick()
         hasTips = true;
         return;
     }
+    // The price and the hire are stored as one: a kill in between never takes the money alone.
+    const engine::Prefs::Batch batch(engine::Platform::current().prefs());
     if (GameManager* gm = GameManager::Instance.get()) {
         if (costType == 1)
             gm->SetDiamond(gm->GetDiamond() - static_cast<float>(_staff.Cost));

@@ -195,6 +195,8 @@ void UISatffMarket::PickLanguageSprites()
 void UISatffMarket::Init(const std::vector<GF::MVC::NotificationValue>& param)
 {
     UIPopup::Init(param);
+    // An opening stores several values (a first batch of candidates, the renewal time): all or none.
+    const engine::Prefs::Batch batch(prefs());
     isReward = false;
     PickLanguageSprites();
     if (param.size() >= 2) {
@@ -224,6 +226,8 @@ void UISatffMarket::Init(const std::vector<GF::MVC::NotificationValue>& param)
         if (objNoStaff) objNoStaff->setActive(true);
     }
     const int mode = Mode();
+    // Candidates of the building this panel showed before are not this building's to replace.
+    staffs.clear();
     std::optional<SaleStaffList> saved;
     if (prefs().hasKey(BID + "SaleStaff")) {
         std::string error;
@@ -354,6 +358,10 @@ void UISatffMarket::FillCard(StaffMarketItem& card, const std::optional<GF::Staf
 void UISatffMarket::CreateStaff(int times)
 {
     staffMarketItems.clear();
+    // The names of candidates no longer on offer are free again: only members and candidates
+    // hold one, so the list of names in use does not grow with every renewal.
+    for (const GF::StaffData& s : staffs)
+        if (!s.Name.empty()) GF::DataManager::Instance().RemoveNpcName(s.Name);
     staffs.clear();
     // The three cards of an earlier batch are filled again rather than made anew.
     std::vector<StaffMarketItem*> cards;
@@ -397,7 +405,6 @@ void UISatffMarket::CreateStaff(int times)
         }
         staffs.push_back(staff);
     }
-    // One write each: every stored value is a durable transaction.
     prefs().setInt("Guide4New", firstGuide + kCandidates);
     if (superStaff) prefs().setInt("SuperStaff", 0);
     // Saved at once: a session killed before the panel goes must not bring them back different.
@@ -406,6 +413,9 @@ void UISatffMarket::CreateStaff(int times)
 
 void UISatffMarket::Refresh(bool byAds)
 {
+    // The renewal time, the candidates, their names and the mode are stored as one: a kill
+    // part-way never leaves a new time beside the old candidates.
+    const engine::Prefs::Batch batch(prefs());
     if (byAds && cdTweener.isActive()) {
         cdTweener.kill();
         offsetTime = kCycleSeconds;
@@ -465,6 +475,7 @@ void UISatffMarket::CdDown()
 
 void UISatffMarket::CountdownEnded()
 {
+    const engine::Prefs::Batch batch(prefs());
     StoreNow(BID + "RefreshTime");
     offsetTime = kCycleSeconds - 1;  // a fresh cycle seen a moment after it began
     Refresh(false);
@@ -499,6 +510,7 @@ void UISatffMarket::OnBuyClick(const GF::StaffData& staff)
 {
     // After a dismissal this is a recruit; the post's equipment retires the member still standing
     // there, so one post never has two members.
+    const engine::Prefs::Batch batch(prefs());
     const bool replacing = m_current.EID != "0";
     GF::StaffData hired = staff;
     hired.EID = EID;

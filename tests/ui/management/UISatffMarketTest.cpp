@@ -3,11 +3,14 @@
 #include "StaffGame.h"
 
 #include "../../support/ChildProcess.h"
+#include "data/DataManager.h"
 #include "data/JsonRecord.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/management/UIEquipmentLevelUp.h"
 
 #include <signal.h>
 
@@ -294,6 +297,95 @@ TEST(UISatffMarketKill, AHiredCandidateStaysTakenAfterTheSessionIsKilled)
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+TEST_F(StaffGame, ARenewalFreesTheNamesOfTheCandidatesItReplacesAndKeepsTheMembers)
+{
+    ASSERT_TRUE(started);
+    const auto posts = OfficePosts();
+    ASSERT_FALSE(posts.empty());
+    UISatffMarket* market = OpenMarket(*posts[0]);
+    ASSERT_NE(market, nullptr);
+    const std::string member = HireFirst(*market);
+    ASSERT_FALSE(member.empty());
+    market = OpenMarket(*posts[0]);
+    ASSERT_NE(market, nullptr);
+    const std::vector<std::string>& inUse = GF::DataManager::Instance()._dicNames;
+    const auto count = [&](const std::string& name) { return std::count(inUse.begin(), inUse.end(), name); };
+    const std::size_t before = inUse.size();
+    std::vector<std::string> replaced;
+    for (const GF::StaffData& s : market->staffs)
+        if (!s.Name.empty()) replaced.push_back(s.Name);
+    ASSERT_EQ(replaced.size(), 2u) << "two candidates left beside the hired one";
+    for (int round = 0; round < 20; ++round) market->Refresh(true);
+    EXPECT_EQ(inUse.size(), before + 1) << "names in use: the member, the three candidates on offer";
+    EXPECT_EQ(count(member), 1);
+    for (const GF::StaffData& s : market->staffs) EXPECT_GE(count(s.Name), 1) << s.Name;
+    for (const std::string& name : replaced) {
+        const bool onOffer = std::any_of(market->staffs.begin(), market->staffs.end(),
+                                         [&](const GF::StaffData& s) { return s.Name == name; });
+        if (!onOffer && name != member) {
+            EXPECT_EQ(count(name), 0) << name << " is still held";
+        }
+    }
+    const std::string stored = game.Prefs().getString("DicName0");
+    EXPECT_NE(stored.find(member), std::string::npos) << "the saved list keeps the member";
+}
+
+// The names every active text on the screen shows.
+std::vector<std::string> ShownTexts(const engine::Scene& scene)
+{
+    std::vector<std::string> shown;
+    scene.forEachObject([&](engine::GameObject& object) {
+        if (const auto* text = object.getComponent<engine::Text>()) shown.push_back(text->text());
+    }, false);
+    return shown;
+}
+
+TEST_F(StaffGame, AReplacementHireNamesOnlyTheNewcomerFromTheHireOn)
+{
+    ASSERT_TRUE(started);
+    const auto posts = OfficePosts();
+    ASSERT_FALSE(posts.empty());
+    GF::Equipment& post = *posts[0];
+    UISatffMarket* market = OpenMarket(post);
+    ASSERT_NE(market, nullptr);
+    const std::string old = HireFirst(*market);
+    ASSERT_FALSE(old.empty());
+
+    // The facility panel on the post's staff tab, the market opened from its change-staff button.
+    UIManager::Instance->OpenUI(EUITYPE::UIEquipmentLevelUp,
+                                {GF::MVC::NotificationValue(Office()), GF::MVC::NotificationValue(&post), 1});
+    game.RunFor(0.3f);
+    auto* panel = uitest::UiGame::Panel<UIEquipmentLevelUp>(EUITYPE::UIEquipmentLevelUp);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->txtSatffName->text(), old);
+    panel->ChangeStaff();
+    game.RunFor(0.3f);
+    market = Market();
+    ASSERT_NE(market, nullptr);
+    StaffMarketItem* card = nullptr;
+    for (StaffMarketItem* c : Cards(*market))
+        if (c->hasStaff && c->_staff.Name != old && !card) card = c;
+    ASSERT_NE(card, nullptr);
+    const std::string newcomer = card->_staff.Name;
+    card->OnBuyClick();
+    if (card->hasStaff) card->OnBuyClick();  // a cheaper candidate asks once
+
+    // Every frame from the hire until well after the market has gone.
+    bool newcomerShown = false;
+    for (int frame = 0; frame < 45; ++frame) {
+        const std::vector<std::string> shown = ShownTexts(game.Engine().scene());
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), old), 0) << "the old name is shown " << frame << " frames on";
+        newcomerShown = newcomerShown || std::count(shown.begin(), shown.end(), newcomer) > 0;
+        game.Tick();
+    }
+    EXPECT_TRUE(newcomerShown);
+    EXPECT_EQ(Market(), nullptr);
+    EXPECT_EQ(panel->txtSatffName->text(), newcomer);
+    ASSERT_NE(post.Staff.get(), nullptr);
+    EXPECT_EQ(post.Staff->SD.Name, newcomer);
+    EXPECT_EQ(MembersAt(post), 1);
 }
 
 }  // namespace

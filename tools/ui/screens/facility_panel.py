@@ -11,6 +11,11 @@ PROPERTY_IDS = 16  # property ids 0..15; the texts are indexed by id
 GREY = "#8a8a8aff"
 RED = "#e64a3aff"
 # References start at the panel's root.
+# The main screen's task bar is lifted 750 px over the open panel, onto the band 160..280 px
+# below the panel's top: the tabs and everything else a finger needs sit below it.
+TAB_Y = -320
+BODY_Y = -370
+BODY_HEIGHT = 880
 CELL = "transBg/objEquipmentPanel/List/rectConnect/m_EquipmentItem/"
 
 
@@ -45,7 +50,7 @@ def cell():
 
 
 def equipment_panel():
-    return node("objEquipmentPanel", rect(TOP_LEFT, (0, -300), (1080, 900), pivot=[0, 1]), None, [
+    return node("objEquipmentPanel", rect(TOP_LEFT, (0, BODY_Y), (1080, BODY_HEIGHT), pivot=[0, 1]), None, [
         node("List", rect(TOP_LEFT, (20, 0), (1040, 420), pivot=[0, 1]), None, [
             node("rectConnect", rect(TOP_LEFT, (0, 0), (1040, 420), pivot=[0, 1]), [
                 {"type": "ToggleGroup", "allowSwitchOff": False},
@@ -95,7 +100,7 @@ def staff_panel():
         button("btnChangeStaff", rect(BOTTOM, (200, 50), (320, 100)), GREEN, key="5101003",
                on_click=[{"target": ref("."), "type": "UIEquipmentLevelUp", "call": "ChangeStaff"}]),
     ])
-    return node("objStaffPanel", rect(TOP_LEFT, (0, -300), (1080, 900), pivot=[0, 1]), None, [
+    return node("objStaffPanel", rect(TOP_LEFT, (0, BODY_Y), (1080, BODY_HEIGHT), pivot=[0, 1]), None, [
         node("Rows", rect(TOP_LEFT, (20, 0), (1040, 240), pivot=[0, 1]), [
             {"type": "ToggleGroup", "allowSwitchOff": False},
             {"type": "HorizontalLayoutGroup", "spacing": 10}], [row]),
@@ -104,7 +109,7 @@ def staff_panel():
 
 
 def tab(name, x, key, on):
-    return node(name, rect(TOP_LEFT, (x, -240), (300, 80)), [
+    return node(name, rect(TOP_LEFT, (x, TAB_Y), (300, 80)), [
         {"type": "Image", "color": PANEL, "raycastTarget": True},
         {"type": "Toggle", "isOn": on, "group": ref("transBg/Tabs")}], [text("Label", stretch(), 32, 4, key=key)])
 
@@ -118,10 +123,10 @@ def ui_equipment_level_up():
         text("txtProgress", rect(TOP_LEFT, (600, -110), (140, 40), pivot=[0, 0.5]), 28, 3),
         node("txtBuildingProperty", rect(TOP_RIGHT, (-360, -30), (340, 200), pivot=[0, 1]), None,
              [property_rows("Rows", 0)]),
-        image("objHasStaff", rect(TOP_LEFT, (380, -240), (40, 40)), GOLD, active=False),
+        image("objHasStaff", rect(TOP_LEFT, (380, TAB_Y), (40, 40)), GOLD, active=False),
         node("Tabs", rect(TOP_LEFT, (0, 0), (1080, 300), pivot=[0, 1]), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
             tab("tlgEquipment", 40, "5101001", True),
-            node("tlgStaff", rect(TOP_LEFT, (360, -240), (300, 80)), [
+            node("tlgStaff", rect(TOP_LEFT, (360, TAB_Y), (300, 80)), [
                 {"type": "Image", "color": PANEL, "raycastTarget": True},
                 {"type": "Toggle", "isOn": False, "group": ref("transBg/Tabs")}], [
                 text("Label", stretch(), 32, 4, key="5101002", color="#cacacaff"),
