@@ -91,8 +91,8 @@ TEST(ExamCycleRunTest, TheScriptRunsAFullExamAndTheNextCountdownIsFiveMinutes)
         if (a.contains("key")) saved[a["key"].get<std::string>()].push_back(a["value"]);
         if (a.contains("money")) status.push_back(a);
     }
-    // Read before the exam, as the results open, and after the collect.
-    ASSERT_EQ(status.size(), 3u) << report;
+    // Read before the exam, as the results open, just before the collect and just after it.
+    ASSERT_EQ(status.size(), 4u) << report;
     const auto& graduated = saved["Map1GraduateStudentCount"];
     ASSERT_EQ(graduated.size(), 2u);
     EXPECT_GT(graduated[1].get<int>(), graduated[0].is_null() ? 0 : graduated[0].get<int>()) << "students graduated";
@@ -100,8 +100,8 @@ TEST(ExamCycleRunTest, TheScriptRunsAFullExamAndTheNextCountdownIsFiveMinutes)
     ASSERT_EQ(saved["ExamRewardPending0"].size(), 1u);
     const int gain = saved["ExamRewardPending0"][0].get<int>();
     EXPECT_GT(gain, 0);
-    const float before = status[1]["money"].get<float>();
-    const float after = status[2]["money"].get<float>();
+    const float before = status[2]["money"].get<float>();
+    const float after = status[3]["money"].get<float>();
     EXPECT_GE(after, before + static_cast<float>(gain)) << "the collect paid the exam's money";
     EXPECT_LT(after, before + 2.f * static_cast<float>(gain)) << "once";
 
@@ -114,5 +114,10 @@ TEST(ExamCycleRunTest, TheScriptRunsAFullExamAndTheNextCountdownIsFiveMinutes)
     const auto& countdown = saved["Map1ExamCD"];
     ASSERT_EQ(countdown.size(), 2u);
     EXPECT_EQ(countdown[0], 300) << "the next exam 300 s after the results opened";
-    EXPECT_NEAR(countdown[1].get<int>(), 300 - 13, 2) << "and counting down in real time";
+    EXPECT_NEAR(countdown[1].get<int>(), 300 - 12, 2) << "and counting down in real time";
+    for (const nlohmann::json& a : answers) {
+        if (a.contains("panels")) {
+            EXPECT_EQ(a["panels"].dump().find("UIExamResult"), std::string::npos) << "the result closed with the collect";
+        }
+    }
 }
