@@ -230,8 +230,8 @@ TEST(ExamResultRewardsTest, TheOwnRowArrivesBeforeTheRewardsAndAnUnchangedRankIs
     EXPECT_EQ(result->cunJiNow->arrData[1].rank, static_cast<int>(result->cunJiNow->arrData.size()) - 2);
 }
 
-// Killed with the result open: score, class and graduation are kept, and the money is paid on
-// the next start, once.
+// Killed with the result open: score and class are kept, and the money is paid on the next
+// start, once.
 TEST(ExamResultKillTest, AKillDuringTheResultKeepsTheReward)
 {
     std::string folder;
@@ -239,7 +239,8 @@ TEST(ExamResultKillTest, AKillDuringTheResultKeepsTheReward)
     float before = -1.f;
     const std::string report = testsupport::InChild(
         [](int out) {
-            UiGame game(Stored({}));
+            // Twenty passes of subject two lift 550 into class 5.
+            UiGame game(Stored({{"ExamScore0", 550}}));
             if (!Started(game)) return std::string("nomap\n");
             FullCourse(game);
             game.Tick(2);
@@ -268,7 +269,8 @@ TEST(ExamResultKillTest, AKillDuringTheResultKeepsTheReward)
     {
         auto prefs = engine::Prefs::open(std::filesystem::path(folder) / "prefs.db");
         EXPECT_EQ(prefs->getInt(UIExamResult::PendingKey(0), -1), gain);
-        EXPECT_GT(prefs->getInt("ExamScore0", 0), 0) << "the score was stored when the panel opened";
+        EXPECT_GE(prefs->getInt("ExamScore0", 0), 550 + 20 * 12) << "the score was stored when the panel opened";
+        EXPECT_EQ(prefs->getInt("SchoolLevel0", 6), 5) << "and so was the promotion";
     }
     std::ostringstream after;
     const std::string again = testsupport::InChild([&](int) {
