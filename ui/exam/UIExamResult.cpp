@@ -3,23 +3,31 @@
 #include "data/DataManager.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/SkeletonAnimation.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/TransformTweens.h"
+#include "engine/time/TweenManager.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/bus/Facade.h"
 #include "framework/bus/MSG.h"
 #include "framework/client/MyClient.h"
 #include "framework/client/MyDebug.h"
 #include "framework/sdk/Union.h"
 #include "framework/util/GFUtil.h"
+#include "minigames/panels/PanelArt.h"
 #include "simulation/ExamPassRate.h"
 #include "simulation/GameManager.h"
 #include "simulation/facility/Map.h"
 #include "ui/exam/SchoolClass.h"
 #include "ui/main/MoneyEffect.h"
+#include "ui/rank/RankingTable.h"
+#include "ui/rank/UIExamResultCunJi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +42,8 @@ constexpr int kHeartsWithoutPromotion = 3;
 constexpr int kHeartsAbsent = 10;
 constexpr int kResultGuide = 11;
 constexpr int kAfterCollectGuide = 101;
+constexpr float kListSpeed = 500.f;
+constexpr float kRewardButtonsDelay = 0.25f;
 
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
 
@@ -51,6 +61,11 @@ void PopIn(engine::GameObject* object, float overshoot = 1.70158f)
     engine::TransformTweens::scaleTo(*object, 1.f, 0.25f)
         .setEase(engine::Ease::OutBack, overshoot)
         .setClock(engine::TweenTime::Real);
+}
+
+void Sound(const char* name)
+{
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlaySound(name, false);
 }
 
 void SetText(engine::Text* label, const std::string& text)
@@ -83,15 +98,19 @@ void UIExamResult::fields(engine::FieldVisitor& v)
     v.field("txtTitle", txtTitle);
     v.field("cunJiNow", cunJiNow);
     v.field("cunJiNext", cunJiNext);
+    v.field("arrTitleImg", arrTitleImg);
     v.field("btnLingQu", btnLingQu);
     v.field("btnAdLingQu", btnAdLingQu);
     v.field("btnFree", btnFree);
     v.field("imgReward", imgReward);
+    v.field("spNoChange", spNoChange);
     v.field("txtNoChange", txtNoChange);
     v.field("objKey", objKey);
     v.field("objPeople", objPeople);
     v.field("objPromotion", objPromotion);
     v.field("btnPromotionClose", btnPromotionClose);
+    v.field("SG", SG);
+    v.field("anims", anims);
     v.field("txtAdTimes", txtAdTimes);
     v.field("txtFreeTimes", txtFreeTimes);
 }
@@ -150,6 +169,7 @@ float UIExamResult::Multiplier() const
 void UIExamResult::OnEnter()
 {
     UIPopup::OnEnter();
+    PanelArt::ShowTitle(SG.get(), anims);
     Unwire();
     if (btnLingQu) _wired.emplace_back(btnLingQu, btnLingQu->onClick().addListener(*this, [this] { OnClickLingQu(); }));
     if (btnAdLingQu)
@@ -201,64 +221,186 @@ void UIExamResult::RefreshPaiHang()
 {
     const int scene = MyClient::SceneIndex;
     const std::vector<const GF::DRExamResult*> rows = SchoolClass::TableRows();
+    const RankingTable table = RankingTable::FromContent();
     oldScore = SchoolClass::StoredScore(scene);
     oldType = SchoolClass::StoredClass(scene);
     newType = SchoolClass::OfScore(SchoolClass::Ranges(rows), Score);
     isNext = newType < oldType;
     if (isNext) prefs().setInt(MapKey("SchoolLevel", scene), newType);
+    arrData = table.Rows(oldType);
+    arrNextData = table.Rows(newType);
     if (const std::string title = SchoolClass::TitleId(oldType); !title.empty()) SetText(txtTitle.get(), Localized(title));
+    selfData = RankingTable::InsertSelf(arrData, oldScore, RankingTable::SelfName());
     prefs().setInt(MapKey("ExamScore", scene), Score);
     if (objPeople) objPeople->setActive(isNext);
     if (objKey) objKey->setActive(!isNext);
-    if (SchoolClass::RankOf(rows, oldScore) == SchoolClass::RankOf(rows, Score)) SetText(txtNoChange.get(), Localized("310019"));
     startRoutine(ResultAnimation(), "ExamResult");
+}
+
+std::string UIExamResult::PromotionAnimation(int type)
+{
+    static const std::array<const char*, 6> kNames{"guo", "sheng", "shi", "xian", "xiang", "cun"};
+    return type >= SchoolClass::kBest && type <= SchoolClass::kLowest ? kNames[static_cast<std::size_t>(type - 1)]
+                                                                      : std::string();
+}
+
+void UIExamResult::RefreshList(UIExamResultCunJi* list, int type, const std::vector<ExamResultChildOne>& rows,
+                               bool withSelf, bool animated, bool othersAnimated, float extraTime,
+                               std::function<void()> callback)
+{
+    if (!list) {
+        // No list to move: what waits for the own row's arrival follows at once.
+        if (withSelf && callback) callback();
+        return;
+    }
+    const auto* title = type >= 0 && static_cast<std::size_t>(type) < arrTitleImg.size()
+                            ? &arrTitleImg[static_cast<std::size_t>(type)]
+                            : nullptr;
+    list->Refresh(type, rows, withSelf ? selfData : std::nullopt, kListSpeed,
+                  title ? *title : engine::AssetRef<engine::Sprite>{}, animated, othersAnimated, extraTime,
+                  std::move(callback));
 }
 
 engine::Routine UIExamResult::ResultAnimation()
 {
     co_await engine::Wait::nextFrame();
     _handleAble = false;
+    RefreshList(cunJiNow.get(), oldType, arrData, true, false, false, 0.f, nullptr);
     SetText(zongPingText.get(), std::to_string(oldScore));
+    const std::vector<const GF::DRExamResult*> rows = SchoolClass::TableRows();
+    if (SchoolClass::RankOf(rows, oldScore) == SchoolClass::RankOf(rows, Score)) {
+        if (!imgReward.empty() && imgReward.front())
+            if (auto* icon = imgReward.front()->getComponent<engine::Image>(); icon && spNoChange) icon->setSprite(spNoChange);
+        SetText(txtNoChange.get(), Localized("310019"));
+    }
+
     co_await engine::Wait::realSeconds(0.25f);
     for (std::size_t i = 0; i < SocreText.size() && i < PassCount.size(); ++i) {
+        Sound("rankNumPopup");
         if (engine::Text* label = SocreText[i].get()) {
             label->setText(std::to_string(PassCount[i]));
             PopIn(&label->gameObject(), 4.f);
         }
         co_await engine::Wait::realSeconds(0.35f);
     }
+
     co_await engine::Wait::seconds(0.1f);
-    SetText(zongPingText.get(), std::to_string(Score));
-    co_await engine::Wait::realSeconds(0.75f);
+    const engine::Ref<engine::Text> total = zongPingText;
+    engine::TweenManager::current()
+        .fromTo<int>(&gameObject(), [total](int value) {
+            if (engine::Text* label = total.get()) label->setText(std::to_string(value));
+            Sound("rankScoreRoll");
+        }, oldScore, Score, 0.25f)
+        .setEase(engine::Ease::Linear)
+        .setClock(engine::TweenTime::Real);
+    co_await engine::Wait::realSeconds(0.25f);
+    co_await engine::Wait::realSeconds(0.5f);
+
+    const engine::Ref<UIExamResult> self(*this);
     if (!isNext) {
-        ShowRewards();
+        selfData = RankingTable::InsertSelf(arrData, Score, RankingTable::SelfName());
+        RefreshList(cunJiNow.get(), oldType, arrData, true, true, true, 0.f, [self] {
+            if (UIExamResult* panel = self.get()) panel->OnSelfArrived();
+        });
         co_return;
     }
+    // Already at the top of the old class: nothing to climb, the next class slides in at once.
+    const int oldRank = selfData ? selfData->rank : 0;
+    selfData = RankingTable::InsertSelf(arrData, Score, RankingTable::SelfName());
+    RefreshList(cunJiNext.get(), newType, arrNextData, false, false, false, 0.f, nullptr);
+    RefreshList(cunJiNow.get(), oldType, arrData, true, oldRank != 0, oldRank != 0, 0.f, [self] {
+        if (UIExamResult* panel = self.get()) panel->SlideToNextClass();
+    });
+}
+
+void UIExamResult::OnSelfArrived()
+{
+    ShowRewards([this] {
+        _handleAble = true;
+        if (!prefs().hasKey("ExamGuide"))
+            if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kResultGuide, nullptr);
+    });
+}
+
+void UIExamResult::SlideToNextClass()
+{
+    float h = 0.f;
+    if (cunJiNow)
+        if (const engine::RectTransform* rect = engine::RectTransform::of(cunJiNow->gameObject())) h = rect->sizeDelta().y;
+    const float slideTime = h / kListSpeed;
+    if (cunJiNow) engine::TransformTweens::localMoveTo(cunJiNow->gameObject(), {0.f, -h, 0.f}, slideTime);
+    if (cunJiNext) engine::TransformTweens::localMoveTo(cunJiNext->gameObject(), {0.f, 0.f, 0.f}, slideTime);
+    selfData = RankingTable::InsertSelf(arrNextData, Score, RankingTable::SelfName());
+    const engine::Ref<UIExamResult> self(*this);
+    RefreshList(cunJiNext.get(), newType, arrNextData, true, true, false, slideTime, [self] {
+        if (UIExamResult* panel = self.get()) panel->PlayPromotion();
+    });
+}
+
+void UIExamResult::PlayPromotion()
+{
     if (!prefs().hasKey("ExamGuide"))
         if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kResultGuide, nullptr);
     if (objPromotion) objPromotion->setActive(true);
     if (const GameManager* gm = GameManager::Instance.get()) SetText(addPeopleText.get(), std::to_string(gm->MaxStudentCount() + 10));
     if (const std::string title = SchoolClass::TitleId(newType); !title.empty()) SetText(txtTitle.get(), Localized(title));
+    const std::string name = PromotionAnimation(newType);
+    engine::SkeletonAnimation* view = SG.get();
+    if (view && !name.empty()) {
+        view->gameObject().transform().setLocalScale({1.f, 1.f, 1.f});
+        const engine::Ref<UIExamResult> self(*this);
+        view->onComplete = [self, name](int track, const std::string& played) {
+            if (track != 0 || played != name) return;
+            if (UIExamResult* panel = self.get()) panel->OnPromotionPlayed();
+        };
+        if (view->setAnimation(0, name, false)) return;
+    }
+    // Nothing to play: the promotion waits for its close at once rather than forever.
+    OnPromotionPlayed();
+}
+
+void UIExamResult::OnPromotionPlayed()
+{
+    if (engine::SkeletonAnimation* view = SG.get()) {
+        view->onComplete = nullptr;
+        if (const std::string name = PromotionAnimation(newType); !name.empty()) view->setAnimation(0, name + "2", true);
+    }
     PopIn(btnPromotionClose ? &btnPromotionClose->gameObject() : nullptr);
     _handleAble = true;
 }
 
-void UIExamResult::ShowRewards()
+void UIExamResult::ShowRewards(std::function<void()> whenShown)
 {
+    Sound("rankRewardPopup");
     for (const engine::Ref<engine::GameObject>& icon : imgReward) PopIn(icon.get());
-    PopIn(btnAdLingQu ? &btnAdLingQu->gameObject() : nullptr);
-    if (btnLingQu) Delay2ShowButton(*btnLingQu, 0.f);
-    _handleAble = true;
-    if (!isNext && !prefs().hasKey("ExamGuide"))
-        if (GameManager* gm = GameManager::Instance.get()) gm->ShowGuide(kResultGuide, nullptr);
+    const engine::Ref<UIExamResult> self(*this);
+    GF::GFUtil::Instance().Delay2Do(kRewardButtonsDelay, [self, whenShown = std::move(whenShown)] {
+        UIExamResult* panel = self.get();
+        if (!panel) return;
+        PopIn(panel->btnAdLingQu ? &panel->btnAdLingQu->gameObject() : nullptr);
+        if (panel->btnLingQu) panel->Delay2ShowButton(*panel->btnLingQu, 0.f);
+        if (whenShown) whenShown();
+    });
 }
 
 void UIExamResult::OnClosePromotionClick()
 {
-    if (!handleAble() || !objPromotion || !objPromotion->activeSelf()) return;
-    objPromotion->setActive(false);
-    if (btnPromotionClose) btnPromotionClose->gameObject().transform().setLocalScale({0.f, 0.f, 0.f});
-    ShowRewards();
+    if (!handleAble() || _promotionClosing || !objPromotion || !objPromotion->activeSelf()) return;
+    _promotionClosing = true;
+    const engine::Ref<UIExamResult> self(*this);
+    const auto closed = [self] {
+        UIExamResult* panel = self.get();
+        if (!panel) return;
+        panel->_promotionClosing = false;
+        if (panel->objPromotion) panel->objPromotion->setActive(false);
+        if (panel->btnPromotionClose) panel->btnPromotionClose->gameObject().transform().setLocalScale({0.f, 0.f, 0.f});
+        panel->ShowRewards(nullptr);
+    };
+    if (!SG) {
+        closed();
+        return;
+    }
+    engine::TransformTweens::scaleTo(SG->gameObject(), 0.f, 0.25f).setEase(engine::Ease::InBack).onComplete(closed);
 }
 
 void UIExamResult::OnClickLingQu() { OnClickClose(); }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/OperationTable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SkeletonData.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/ui/UIPopup.h"
+#include "ui/rank/ExamResultChildOne.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,11 +18,14 @@
 namespace engine {
 class Button;
 class GameObject;
+class SkeletonAnimation;
+struct Sprite;
 class Text;
 }  // namespace engine
 namespace GF {
 struct AdsParameter;
 }
+class UIExamResultCunJi;
 
 // The end of an exam: passes per subject, the exam's points added to the school's cumulative
 // score, the money earned, the graduation, and the school's class among the rival schools
@@ -46,17 +54,25 @@ public:
     engine::Ref<engine::Text> paiMingAddMoneyText;
     engine::Ref<engine::Text> paiMingAddPeopleText;
     engine::Ref<engine::Text> txtTitle;
-    engine::Ref<engine::GameObject> cunJiNow;
-    engine::Ref<engine::GameObject> cunJiNext;
+    // The old class's list and, after a promotion, the new class's, sliding in from above.
+    engine::Ref<UIExamResultCunJi> cunJiNow;
+    engine::Ref<UIExamResultCunJi> cunJiNext;
+    // List title pictures indexed by class 0..6.
+    std::vector<engine::AssetRef<engine::Sprite>> arrTitleImg;
     engine::Ref<engine::Button> btnLingQu;
     engine::Ref<engine::Button> btnAdLingQu;
     engine::Ref<engine::Button> btnFree;
+    // The first one doubles as the no-change marker (spNoChange, txtNoChange below it).
     std::vector<engine::Ref<engine::GameObject>> imgReward;
+    engine::AssetRef<engine::Sprite> spNoChange;
     engine::Ref<engine::Text> txtNoChange;
     engine::Ref<engine::GameObject> objKey;
     engine::Ref<engine::GameObject> objPeople;
     engine::Ref<engine::GameObject> objPromotion;
     engine::Ref<engine::Button> btnPromotionClose;
+    engine::Ref<engine::SkeletonAnimation> SG;
+    // The promotion animation in simplified Chinese, traditional Chinese, English.
+    std::vector<engine::AssetRef<engine::SkeletonData>> anims;
     engine::Ref<engine::Text> txtAdTimes;
     engine::Ref<engine::Text> txtFreeTimes;
 
@@ -69,6 +85,10 @@ public:
     int newType = 6;
     bool isNext = false;
     bool isReward = false;
+    // Ranking rows of the old and of the new class; the own row as last inserted.
+    std::vector<ExamResultChildOne> arrData;
+    std::vector<ExamResultChildOne> arrNextData;
+    std::optional<ExamResultChildOne> selfData;
 
     void OnEnter() override;
     void OnExit() override;
@@ -94,6 +114,8 @@ public:
     // A reward kept from an exam whose result was never collected is paid now (once).
     static void PayPendingReward(int sceneIndex);
     static std::string PendingKey(int sceneIndex);
+    // The promotion animation of a class ("guo" for class 1 .. "cun" for 6); "" outside 1..6.
+    static std::string PromotionAnimation(int type);
 
     // The template's bindings: the free button, the overlay's and the promotion's close.
     static void operations(engine::OperationTable<UIExamResult>& ops);
@@ -104,10 +126,18 @@ protected:
 
 private:
     engine::Routine ResultAnimation();
-    void ShowRewards();
+    void RefreshList(UIExamResultCunJi* list, int type, const std::vector<ExamResultChildOne>& rows, bool withSelf,
+                     bool animated, bool othersAnimated, float extraTime, std::function<void()> callback);
+    void OnSelfArrived();
+    void SlideToNextClass();
+    void PlayPromotion();
+    void OnPromotionPlayed();
+    // The reward icons pop in, then the collect buttons; whenShown runs as they appear.
+    void ShowRewards(std::function<void()> whenShown);
     void Collect(float factor, bool tutorial);
     float Multiplier() const;
     void Unwire();
 
     std::vector<std::pair<engine::Ref<engine::Button>, engine::UiEvent<>::ListenerId>> _wired;
+    bool _promotionClosing = false;
 };

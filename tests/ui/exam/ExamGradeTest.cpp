@@ -84,6 +84,30 @@ TEST(ExamGradeMoney, TruncatesTheMoneyTowardZero)
     EXPECT_EQ(UIExamResult::Compute({0.5f, 0.f, 0.f, 0.f}, 30, 0, 20, 100, {8, 12, 12, 8}, 0, &parameters).Gain, 149);
 }
 
+// Graduation: the subject with the most passes (the first of equal counts) less its share of the
+// temporary students, who leave in any case.
+TEST(ExamGraduation, TheDecidingSubjectLessItsShareOfTemporaryStudents)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 4> passPro;
+        std::array<int, 4> passCount;
+        int temporaries;
+        int graduate;
+    };
+    const Case cases[] = {
+        {"a later subject decides", {0.2f, 0.3f, 0.9f, 0.f}, {2, 3, 9, 0}, 0, 9},
+        {"the first of equal counts", {0.6f, 0.9f, 0.6f, 0.f}, {12, 12, 12, 0}, 5, 9},
+        {"its own fraction, not the best one", {0.9f, 0.5f, 0.f, 0.f}, {4, 10, 0, 0}, 4, 8},
+        {"truncated share", {0.5f, 0.f, 0.f, 0.f}, {7, 0, 0, 0}, 3, 6},
+        {"nobody passed", {0.f, 0.f, 0.f, 0.f}, {0, 0, 0, 0}, 6, 0},
+        {"more temporaries than passes", {1.f, 0.f, 0.f, 0.f}, {2, 0, 0, 0}, 9, 0},
+        {"a negative temporary count is none", {0.5f, 0.f, 0.f, 0.f}, {5, 0, 0, 0}, -4, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIExamResult::GraduationCount(c.passPro, c.passCount, c.temporaries), c.graduate) << c.name;
+}
+
 // The rival rows as the table ships them (a boundary score shared by neighbouring classes).
 class SchoolClassTest : public ::testing::Test {
 protected:

@@ -101,3 +101,16 @@ TEST(RankingTableTest, ClassTitlesAndBounds)
         EXPECT_EQ(RankingTable::ClampClass(c.type), c.clamped);
     }
 }
+
+// Rivals of equal scores keep their table order and the own row goes above them.
+TEST(RankingTableTest, EqualScoresKeepTableOrderAndTakeDistinctRanks)
+{
+    const RankingTable table({{4, 300, "late", "2"}, {4, 200, "first", "3"}, {4, 300, "early", "4"},
+                              {4, 200, "second", "5"}, {4, 100, "low", "6"}});
+    std::vector<ExamResultChildOne> rows = table.Rows(4);
+    RankingTable::InsertSelf(rows, 200, "me");
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "me", "late", "early"}));
+    EXPECT_EQ(rows[3].rank, 2);
+}

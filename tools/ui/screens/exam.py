@@ -1,9 +1,27 @@
 """The exam panels: dispatch, result and the transition screen (bundle "uiprefab")."""
 
+import json
+import os
+
 from uikit import *  # noqa: F401,F403
 
 UI_GO_EXAM, UI_TEST, UI_EXAM_RESULT = 7, 18, 39
 RED = "#e64a3aff"
+LANGUAGES = ("zh", "tw", "en")
+# The promotion animation of each class, 1 to 6; its looping rest follows as name + "2".
+PROMOTIONS = ("guo", "sheng", "shi", "xian", "xiang", "cun")
+# The ranking list template's height (its rows' viewport and the title above them).
+LIST_HEIGHT = 430
+
+
+def promotion_skeleton(lang):
+    animations = []
+    for name in PROMOTIONS:
+        animations += [{"name": name, "length": 1.6}, {"name": name + "2", "length": 1.0}]
+    path = os.path.join(ROOT, "uiprefab", "promotion_%s.skeleton.json" % lang)
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        json.dump({"animations": animations}, out)
+        out.write("\n")
 
 
 def mask():
@@ -62,19 +80,20 @@ def call(name):
 
 
 def ui_exam_result():
-    subjects = [node("Subject%d" % i, rect(CENTRE, (-270 + 180 * i, 250), (170, 140)), None, [
+    subjects = [node("Subject%d" % i, rect(CENTRE, (-270 + 180 * i, 530), (170, 140)), None, [
         text("ProjectText", rect(CENTRE, (0, 40), (170, 50)), 30, 4),
         text("SocreText", rect(CENTRE, (0, -25), (170, 70)), 48, 4, "0", color=GOLD),
     ]) for i in range(4)]
     for s in subjects:
         s["children"][1]["transform"] = {"scale": [0, 0, 1]}
-    rewards = [image("imgReward%d" % i, rect(CENTRE, (-150 + 300 * i, -250), (120, 120)), GOLD, scale=0)
-               for i in range(2)]
-    ad = button("btnAdLingQu", rect(BOTTOM, (180, 90), (320, 120)), GREEN, scale=0, children=[
+    no_change = text("txtNoChange", rect(CENTRE, (0, -90), (300, 50)), 28, 4)
+    rewards = [image("imgReward0", rect(CENTRE, (-150, -230), (120, 120)), GOLD, scale=0, children=[no_change]),
+               image("imgReward1", rect(CENTRE, (150, -230), (120, 120)), GOLD, scale=0)]
+    ad = button("btnAdLingQu", rect(BOTTOM, (180, 110), (320, 120)), GREEN, scale=0, children=[
         text("txtAdTimes", rect(BOTTOM, (0, -40), (320, 40)), 26, 4)])
-    free = button("btnFree", rect(BOTTOM, (0, 230), (320, 90)), GOLD, on_click=call("OnFreeClick"), children=[
+    free = button("btnFree", rect(BOTTOM, (0, 290), (320, 90)), GOLD, on_click=call("OnFreeClick"), children=[
         text("txtFreeTimes", rect(BOTTOM, (0, -30), (320, 40)), 26, 4)])
-    collect = hidden(button("btnLingQu", rect(BOTTOM, (-180, 90), (320, 120)), BLUE, key="90514"))
+    collect = hidden(button("btnLingQu", rect(BOTTOM, (-180, 110), (320, 120)), BLUE, key="90514"))
     helper = node("objHelper", stretch(), None, [
         image("Shade", stretch(), "#00000099", raycast=True),
         image("transHelperBg", rect(CENTRE, (0, 0), (700, 500)), PANEL, scale=0, children=[
@@ -85,24 +104,30 @@ def ui_exam_result():
     ], active=False)
     promotion = node("objPromotion", stretch(), None, [
         image("Shade", stretch(), "#000000cc", raycast=True),
-        node("SG", rect(CENTRE, (0, 80), (600, 600))),
+        node("SG", rect(CENTRE, (0, 80), (600, 600)), [{"type": "SkeletonAnimation", "skeleton": "promotion_zh",
+                                                        "startingLoop": False}]),
         button("btnPromotionClose", rect(BOTTOM, (0, 200), (300, 110)), GREEN, key="90514", scale=0,
                on_click=call("OnClosePromotionClick")),
     ], active=False)
-    body = image("transBg", rect(CENTRE, (0, 0), (900, 1200)), PANEL, scale=0, children=[
+    # The old class's list shows; the new class's waits one list height above it, masked, and
+    # both slide down by that height on a promotion.
+    lists = node("Lists", rect(CENTRE, (0, 110), (800, LIST_HEIGHT)), [{"type": "Image", "color": "#00000000"},
+                                                                       {"type": "Mask"}], [
+        {"template": "UIExamResultCunJi", "name": "cunJiNow", "transform": {"position": [0, 0, 0]}},
+        {"template": "UIExamResultCunJi", "name": "cunJiNext", "transform": {"position": [0, LIST_HEIGHT, 0]}},
+    ])
+    body = image("transBg", rect(CENTRE, (0, 0), (900, 1500)), PANEL, scale=0, children=[
         text("txtTitle", rect(([0.5, 1], [0.5, 1]), (0, -60), (700, 80)), 46, 4, key="310005"),
         button("btnHelp", rect(TOP_RIGHT, (-30, -30), (80, 80)), BLUE, label="?"),
     ] + subjects + [
-        text("zongPingText", rect(CENTRE, (0, 130), (400, 80)), 56, 4, "0", color=GOLD),
-        node("cunJiNow", rect(CENTRE, (0, -40), (800, 240))),
-        node("cunJiNext", rect(CENTRE, (0, -280), (800, 240))),
-        node("objKey", rect(CENTRE, (-150, -250), (260, 160)), None, [
+        text("zongPingText", rect(CENTRE, (0, 400), (400, 80)), 56, 4, "0", color=GOLD),
+        lists,
+        node("objKey", rect(CENTRE, (-150, -230), (260, 160)), None, [
             text("Hearts", rect(CENTRE, (0, -60), (260, 50)), 30, 4, "+3")]),
-        node("objPeople", rect(CENTRE, (150, -250), (260, 160)), None, [
+        node("objPeople", rect(CENTRE, (150, -230), (260, 160)), None, [
             text("addPeopleText", rect(CENTRE, (0, 50), (260, 50)), 30, 4),
             text("paiMingAddPeopleText", rect(CENTRE, (0, -60), (260, 50)), 30, 4, "+10")], active=False),
-        text("paiMingAddMoneyText", rect(CENTRE, (150, -360), (300, 50)), 34, 4, color=GOLD),
-        text("txtNoChange", rect(CENTRE, (-150, -360), (300, 50)), 28, 4),
+        text("paiMingAddMoneyText", rect(CENTRE, (150, -320), (300, 50)), 34, 4, color=GOLD),
     ] + rewards + [ad, free, collect])
     tree = node("UIExamResult", stretch(), None, [mask(), body, helper, promotion])
     tree["behaviours"] = [{
@@ -114,15 +139,20 @@ def ui_exam_result():
         "zongPingText": ref("transBg/zongPingText"), "addPeopleText": ref("transBg/objPeople/addPeopleText"),
         "paiMingAddMoneyText": ref("transBg/paiMingAddMoneyText"),
         "paiMingAddPeopleText": ref("transBg/objPeople/paiMingAddPeopleText"), "txtTitle": ref("transBg/txtTitle"),
-        "cunJiNow": ref("transBg/cunJiNow"), "cunJiNext": ref("transBg/cunJiNext"),
+        "cunJiNow": ref("transBg/Lists/cunJiNow"), "cunJiNext": ref("transBg/Lists/cunJiNext"),
+        "arrTitleImg": ["rank_title%d" % grade for grade in range(7)],
         "btnLingQu": ref("transBg/btnLingQu"), "btnAdLingQu": ref("transBg/btnAdLingQu"),
         "btnFree": ref("transBg/btnFree"), "imgReward": [ref("transBg/imgReward%d" % i) for i in range(2)],
-        "txtNoChange": ref("transBg/txtNoChange"), "objKey": ref("transBg/objKey"),
-        "objPeople": ref("transBg/objPeople"), "objPromotion": ref("objPromotion"),
-        "btnPromotionClose": ref("objPromotion/btnPromotionClose"),
+        "spNoChange": "exam_no_change", "txtNoChange": ref("transBg/imgReward0/txtNoChange"),
+        "objKey": ref("transBg/objKey"), "objPeople": ref("transBg/objPeople"), "objPromotion": ref("objPromotion"),
+        "btnPromotionClose": ref("objPromotion/btnPromotionClose"), "SG": ref("objPromotion/SG"),
+        "anims": ["promotion_" + lang for lang in LANGUAGES],
         "txtAdTimes": ref("transBg/btnAdLingQu/txtAdTimes"), "txtFreeTimes": ref("transBg/btnFree/txtFreeTimes"),
     }]
     write("uiprefab", "UIExamResult", tree)
+    sprite("uiprefab", "exam_no_change", [120, 120], "#8a94a8ff")
+    for lang in LANGUAGES:
+        promotion_skeleton(lang)
 
 
 def ui_test():
