@@ -1,6 +1,7 @@
 #include "../UiGame.h"
 
 #include "app/ScriptDriver.h"
+#include "data/DRMapUnlock.h"
 #include "data/JsonRecord.h"
 #include "engine/app/BaseComponent.h"
 #include "engine/core/GameObject.h"
@@ -121,8 +122,10 @@ TEST(MapListTest, CardsLockByTheStarsOfAllMaps)
             EXPECT_EQ(Shown(card->currentLocation), !locked && current);
             EXPECT_FALSE(card->titleText->text().empty());
         }
-        EXPECT_EQ(Card(*list, 2)->lockTipText->text(), "9");
-        EXPECT_EQ(Card(*list, 3)->lockTipText->text(), "4");
+        const auto* cards = GF::GameEntry::DataTable->GetDataTable<GF::DRMapUnlock>();
+        ASSERT_NE(cards, nullptr);
+        EXPECT_EQ(Card(*list, 2)->lockTipText->text(), std::to_string(cards->GetDataRow(2)->StarUnlock()));
+        EXPECT_EQ(Card(*list, 3)->lockTipText->text(), std::to_string(cards->GetDataRow(3)->StarUnlock()));
         // Stars of map 3 on its card.
         const MapGuideChildOne* map3 = Card(*list, 3);
         for (std::size_t k = 0; k < map3->starts.size(); ++k)
