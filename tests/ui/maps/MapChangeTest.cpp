@@ -133,6 +133,20 @@ TEST(MapListTest, CardsLockByTheStarsOfAllMaps)
     }
 }
 
+// Map 2 opens with its first star, so the exam countdown runs from the first visit on and its
+// graduate, exam and promotion goals can be reached without leaving the map.
+TEST(MapChangeTest, MapTwoCountsDownToItsFirstExamOnTheFirstVisit)
+{
+    UiGame game(School(4, 4));
+    ASSERT_TRUE(Started(game));
+    ASSERT_TRUE(ChangeMap(game, 2));
+    ASSERT_EQ(MyClient::SceneIndex, 1);
+    EXPECT_GE(game.Manager().GetStarCount(), 1);
+    game.RunFor(3.f);
+    EXPECT_TRUE(game.Prefs().hasKey("Map2ExamCD"));
+    EXPECT_LT(game.Prefs().getInt("Map2ExamCD", 180), 180);
+}
+
 // Go on each card, with and without the stars it needs: a locked map and the map to come
 // change nothing; an open one changes map at speed 1 with the list closed before the cloud
 // takes the focus. Saves during the cloud lose nothing of the map left.
@@ -145,7 +159,7 @@ TEST(MapChangeTest, GoChangesMapOnlyWhenUnlocked)
     const std::vector<Case> cases = {
         {0, 0, 3, false},  // map 3 needs 4 stars
         {0, 4, 3, true},
-        {0, 4, 2, false},  // map 2 needs 9
+        {0, 4, 2, false},  // map 2 needs 8
         {5, 4, 2, true},
         {10, 5, 4, false},  // open, but no map yet: a toast
     };
