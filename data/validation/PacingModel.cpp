@@ -446,7 +446,10 @@ std::string PacingModel::Table(ContentProblems* problems) const
         std::sort(opening.begin(), opening.end());
         for (bool exams : {false, true}) {
             text += exams ? "\nmap cards, with exams:" : "\nmap cards, without exams:";
-            for (const auto& [stars, id] : opening) {
+            for (const auto& card : opening) {
+                // Named copies: the split below is a lambda, which clang does not let capture bindings.
+                const int stars = card.first;
+                const int id = card.second;
                 if (stars == 0) continue;
                 std::vector<int> open;
                 for (const auto& [other, otherId] : opening) {
