@@ -20,6 +20,8 @@ public:
     const ContentProblems& Run();
     const ContentProblems& Result() const { return m_problems; }
     std::string Summary() const;
+    // The greedy buyer's table of minutes per map, filled by Run.
+    const std::string& PacingTable() const { return m_pacingTable; }
 
 private:
     std::filesystem::path m_root;
@@ -27,6 +29,7 @@ private:
     int m_bundleCount = 0;
     std::size_t m_bulldozerLevels = 0;
     std::size_t m_drivingLevels = 0;
+    std::string m_pacingTable;
 };
 
 }  // namespace GF

@@ -90,10 +90,11 @@ void GameDataRules::CheckConfig()
             Problem(file, field, "holds " + Number(exp.size()) + " thresholds, needs 4");
             continue;
         }
-        bool rising = exp[0] > 0.f;
+        // A first threshold of 0 gives the map its first star from the start.
+        bool rising = exp[0] >= 0.f;
         for (std::size_t i = 1; i < exp.size(); ++i) rising = rising && exp[i - 1] < exp[i];
         if (!rising) {
-            Problem(file, field, "the four thresholds must rise from above 0");
+            Problem(file, field, "the four thresholds must rise from 0 or above");
         }
         // The experience bar counts from the default experience up to the fully built map.
         const int total = m_maps.Get(map).fullExp - ContentFacts::DefaultExp[static_cast<std::size_t>(map)];

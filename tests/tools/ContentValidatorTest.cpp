@@ -212,7 +212,7 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
         {"tutorial too dear", {{Table("StaffBuff"), "\t18\tbuff18\tremark\t100005\t5#10", "\t18\tbuff18\tremark\t100005\t5#60"}},
          "StaffBuff.txt: Id 18, Star0Value: the first tutorial receptionist would cost 1400"},
         // Cards, ranking, tasks
-        {"map 3 card too late", {{Table("MapUnlock"), "\t3\tmap3\tr\t100006#100007\t5", "\t3\tmap3\tr\t100006#100007\t6"}},
+        {"map 3 card too late", {{Table("MapUnlock"), "\t3\tmap3\tr\t100006#100007\t4", "\t3\tmap3\tr\t100006#100007\t6"}},
          "MapUnlock.txt: Id 3, StarUnlock: 6 is above 5"},
         {"class gap", {{Table("ExamResult"), "\t3\t1\t100008\t100\t5", "\t3\t1\t100008\t150\t5"}},
          "ExamResult.txt: classes 6 and 5: scores 0..99 and 150..199 leave a gap"},
@@ -568,6 +568,53 @@ TEST(ContentValidatorTest, EveryRoadCourseAndMotorbikeFaultIsCaught)
     ExpectEachCaught(faults);
 }
 
+// Prices, levels, unlocks and tasks that would leave a player stuck or buying nothing.
+TEST(ContentValidatorTest, EveryEconomyFaultIsCaught)
+{
+    const std::string equipment = Table("Equipment");
+    // The road-test equipment's second step, the one a greedy buyer of map 1 takes last.
+    const std::string kemu3Prices = "\tkesanjiaolian\t\t\t\t5#8\t5#8\t1!100#1!200#2!5";
+    const auto kemu3Priced = [&](const char* second) {
+        return Edit{equipment, kemu3Prices, "\tkesanjiaolian\t\t\t\t5#8\t5#8\t1!100#1!" + std::string(second) + "#2!5"};
+    };
+    const Fault faults[] = {
+        {"money price falling", {{equipment, "1!100#1!200#2!5", "1!200#1!100#2!5"}},
+         "Equipment.txt: Id 1, Cost[1]: 100 does not rise above the step before (200)"},
+        {"diamonds before the last step", {{equipment, "1!100#1!200#2!5", "1!100#2!200#1!300"}},
+         "Equipment.txt: Id 1, Cost[1]: a diamond price before the last step"},
+        {"property ids change", {{equipment, "5:10+8:6#5:20+8:5#", "5:10+8:6#5:20+8:5+1:3#"}},
+         "Equipment.txt: Id 1, LevelProperty: level 2 lists other property ids than level 1"},
+        {"pay falling", {{equipment, "5:10+8:6#5:20+8:5#", "5:10+8:6#5:5+8:5#"}},
+         "Equipment.txt: Id 1, LevelProperty: level 2 lowers property 5 from 10 to 5"},
+        {"time rising", {{equipment, "5:10+8:6#5:20+8:5#", "5:10+8:6#5:20+8:7#"}},
+         "Equipment.txt: Id 1, LevelProperty: level 2 raises the time from 6 to 7 seconds"},
+        {"untimed first purchase", {{equipment, "\tkesanjiaolian\t\t\t\t5#8\t5#8\t", "\tkesanjiaolian\t\t\t\t5#8\t5\t"}},
+         "Equipment.txt: Id 4, Dependency: \"M1kemu3_eq\" counts no service time and depends on no timed station"},
+        {"star beyond money", {{"GameData/Config.json", "\"Map1Exp\": [10, 30, 60, 100]", "\"Map1Exp\": [10, 30, 60, 125]"}},
+         "Building.txt: map 1: star 4 needs 125 experience; the buildings open below it give 120 for money"},
+        {"card beyond money", {{Table("MapUnlock"), "\t2\tmap2\tr\t100006#100007\t8", "\t2\tmap2\tr\t100006#100007\t9"}},
+         "MapUnlock.txt: Id 2, StarUnlock: 9 stars, but the maps open before it give 8 for money"},
+        {"no exam on map 2", {{"GameData/Config.json", "\"Map2Exp\": [0, 30, 60, 100]", "\"Map2Exp\": [10, 30, 60, 100]"}},
+         "Building.txt: map 2: no exam can start"},
+        {"graduates without exams", {{"GameData/Config.json", "\"Map2Exp\": [0, 30, 60, 100]", "\"Map2Exp\": [10, 30, 60, 100]"}},
+         "Map2Task.txt: Id 6: asks for graduates on a map where no exam can start"},
+        {"build before its star",
+         {{Table("Building"), "\t4\tM1kemu3\tremark\t100001#100002#100003#100004\t1\t0\t0\t", "\t4\tM1kemu3\tremark\t100001#100002#100003#100004\t1\t0\t1\t"}},
+         "Map1Task.txt: Id 2: builds \"M1kemu3\", locked below 1 stars, before a task asks for them"},
+        {"students beyond the places", {{Table("Map1Task"), "M1Task5\t100009\t3\t\t0\t10\t", "M1Task5\t100009\t3\t\t0\t50\t"}},
+         "Map1Task.txt: Id 5: asks for 50 students, more than the starting places (40)"},
+        {"task kind missing on a map", {{Table("Map2Task"), "M2Task1\t100009\t-1\t", "M2Task1\t100009\t5\t"}},
+         "Map2Task.txt: no small task of kind -1"},
+        {"one purchase saved for too long", {kemu3Priced("2000000")},
+         "Equipment.txt: map 1, without exams: the greedy buyer saves 88 minutes for one purchase (at minute 88), more than 60"},
+        {"last band over its budget", {kemu3Priced("2000000")},
+         "Equipment.txt: map 1, with exams: 4 to 5 stars takes 100 % of the map's 173 minutes, more than 40 %"},
+        {"map never finished", {kemu3Priced("2000000000")},
+         "Equipment.txt: map 1, without exams: the greedy buyer does not finish the map within 6000 minutes"},
+    };
+    ExpectEachCaught(faults);
+}
+
 TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
 {
     // A folder where a file should be once made the tool abort instead of report.
@@ -585,3 +632,18 @@ TEST(ContentValidatorTest, TheToolExitsWithOneAndNamesTheFileItCannotRead)
 }
 
 }  // namespace
+
+TEST(ContentValidatorTest, TheToolPrintsThePacingTable)
+{
+    const std::string command = std::string(DS_BINARY_DIR "/validate --pacing ") + kGood.string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) output += chunk.data();
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_EQ(output.find("| map | exams | 1 star |"), 0u) << output;
+    EXPECT_NE(output.find("map cards, with exams: card 3 (4 stars)"), std::string::npos) << output;
+}

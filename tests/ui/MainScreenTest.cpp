@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using uitest::UiGame;
@@ -85,15 +88,18 @@ TEST_F(MainScreenTest, CountersShowTheStateOfPlayAndFollowEveryChange)
     game.Tick();
     EXPECT_EQ(Main().txtGain->text(), income + "<size=15>/30s</size>");
 
-    // Stars and experience by map 1's thresholds 20/60/110/175.
-    manager.curExp = 59;
+    // Stars and experience by map 1's thresholds.
+    const std::vector<float> thresholds = GF::DataManager::Instance().GetMapExp();
+    ASSERT_EQ(thresholds.size(), 4u);
+    manager.curExp = static_cast<int>(thresholds[1]) - 1;
     Send(GF::MVC::MSG::AddExp, 1);
     EXPECT_EQ(manager.GetStarCount(), 2);
     EXPECT_EQ(Main().txtStar->text(), "2");
-    EXPECT_EQ(Main().txtExp->text(), "<color=#ffda10>0</color>/50");
+    EXPECT_EQ(Main().txtExp->text(),
+              "<color=#ffda10>0</color>/" + std::to_string(static_cast<int>(thresholds[2] - thresholds[1])));
     EXPECT_FLOAT_EQ(Main().imgStarProgress->fillAmount(), 0.f);
     EXPECT_EQ(game.Prefs().getInt("Map1StarCount"), 2);
-    manager.curExp = 175;
+    manager.curExp = static_cast<int>(thresholds[3]);
     Main().AddExp(0);
     EXPECT_EQ(manager.GetStarCount(), 4);
     EXPECT_EQ(game.Prefs().getInt("UnlockMap3"), 1);
@@ -107,6 +113,7 @@ TEST_F(MainScreenTest, AMapWithoutThresholdsHasNoStarsUntilItIsWhole)
 {
     ASSERT_TRUE(started);
     engine::LogCapture log;
+    const std::vector<float> shipped = GF::DataManager::Instance().config.Map1Exp;
     GF::DataManager::Instance().config.Map1Exp.clear();
     GameManager& manager = game.Manager();
     manager.curExp = 30;
@@ -117,7 +124,7 @@ TEST_F(MainScreenTest, AMapWithoutThresholdsHasNoStarsUntilItIsWhole)
     manager.curExp = manager.TotalExp;
     Main().AddExp(0);
     EXPECT_EQ(manager.GetStarCount(), 5);
-    GF::DataManager::Instance().config.Map1Exp = {20.f, 60.f, 110.f, 175.f};
+    GF::DataManager::Instance().config.Map1Exp = shipped;
 }
 
 TEST_F(MainScreenTest, ButtonsOpenTheirPanelsByType)

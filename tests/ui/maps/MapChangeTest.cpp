@@ -1,6 +1,7 @@
 #include "../UiGame.h"
 
 #include "app/ScriptDriver.h"
+#include "data/DRMapUnlock.h"
 #include "data/JsonRecord.h"
 #include "engine/app/BaseComponent.h"
 #include "engine/core/GameObject.h"
@@ -121,13 +122,29 @@ TEST(MapListTest, CardsLockByTheStarsOfAllMaps)
             EXPECT_EQ(Shown(card->currentLocation), !locked && current);
             EXPECT_FALSE(card->titleText->text().empty());
         }
-        EXPECT_EQ(Card(*list, 2)->lockTipText->text(), "9");
-        EXPECT_EQ(Card(*list, 3)->lockTipText->text(), "4");
+        const auto* cards = GF::GameEntry::DataTable->GetDataTable<GF::DRMapUnlock>();
+        ASSERT_NE(cards, nullptr);
+        EXPECT_EQ(Card(*list, 2)->lockTipText->text(), std::to_string(cards->GetDataRow(2)->StarUnlock()));
+        EXPECT_EQ(Card(*list, 3)->lockTipText->text(), std::to_string(cards->GetDataRow(3)->StarUnlock()));
         // Stars of map 3 on its card.
         const MapGuideChildOne* map3 = Card(*list, 3);
         for (std::size_t k = 0; k < map3->starts.size(); ++k)
             EXPECT_EQ(Shown(map3->starts[k]), static_cast<int>(k) < c.map3Stars);
     }
+}
+
+// Map 2 opens with its first star, so the exam countdown runs from the first visit on and its
+// graduate, exam and promotion goals can be reached without leaving the map.
+TEST(MapChangeTest, MapTwoCountsDownToItsFirstExamOnTheFirstVisit)
+{
+    UiGame game(School(4, 4));
+    ASSERT_TRUE(Started(game));
+    ASSERT_TRUE(ChangeMap(game, 2));
+    ASSERT_EQ(MyClient::SceneIndex, 1);
+    EXPECT_GE(game.Manager().GetStarCount(), 1);
+    game.RunFor(3.f);
+    EXPECT_TRUE(game.Prefs().hasKey("Map2ExamCD"));
+    EXPECT_LT(game.Prefs().getInt("Map2ExamCD", 180), 180);
 }
 
 // Go on each card, with and without the stars it needs: a locked map and the map to come
@@ -142,7 +159,7 @@ TEST(MapChangeTest, GoChangesMapOnlyWhenUnlocked)
     const std::vector<Case> cases = {
         {0, 0, 3, false},  // map 3 needs 4 stars
         {0, 4, 3, true},
-        {0, 4, 2, false},  // map 2 needs 9
+        {0, 4, 2, false},  // map 2 needs 8
         {5, 4, 2, true},
         {10, 5, 4, false},  // open, but no map yet: a toast
     };
