@@ -290,7 +290,7 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "GameData/Config.json: Map1Exp: the last threshold 500 is not below the map's total experience 136"},
         {"stars not rising", {{"GameData/Config.json", "\"Map3Exp\": [10, 30, 60, 100]", "\"Map3Exp\": [10, 30, 20, 100]"}},
          "GameData/Config.json: Map3Exp: the four thresholds must rise"},
-        {"stars level", {{"GameData/Config.json", "\"Map2Exp\": [10, 30, 60, 100]", "\"Map2Exp\": [10, 30, 30, 100]"}},
+        {"stars level", {{"GameData/Config.json", "\"Map2Exp\": [0, 30, 60, 100]", "\"Map2Exp\": [0, 30, 30, 100]"}},
          "GameData/Config.json: Map2Exp: the four thresholds must rise"},
         {"exam score", {{"GameData/Config.json", "\"ExamScore\": [1, 2, 3, 4]", "\"ExamScore\": [1, 2, 3]"}},
          "GameData/Config.json: ExamScore: holds 3 numbers, needs 4"},
