@@ -1,7 +1,9 @@
 #include "CarFixture.h"
 
 #include "engine/platform/LogCapture.h"
+#include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "stations/Emoji.h"
 #include "stations/cars/BreakInfo.h"
 
@@ -228,8 +230,11 @@ TEST_F(BreakableCarTest, TheFirstClosedCourseRepairWaitsForTheTutorialButNotForO
     EXPECT_TRUE(closed.IsCountingDown());  // no interface at all: no tutorial can write its key
     EXPECT_TRUE(road.IsCountingDown());
 
-    engine::LogCapture quiet;  // the fixture's tutorial panel cannot open here
-    scene().createObject("UI").addComponent<UIManager>();
+    // The fixture's tutorial panel is a bare panel that opens and stays until closed; its type is
+    // registered here so the test does not hang on which tests ran before it in this process.
+    registerUiFrameworkTypes(engine::TypeRegistry::instance());
+    engine::LogCapture quiet;
+    UIManager& ui = scene().createObject("UI").addComponent<UIManager>();
     TestCar& waiting = car(CarKind::ClosedCourse, "Car2", 10);
     waiting.ToBreak();
     waiting.Repairing(30.f, nullptr);
@@ -242,14 +247,20 @@ TEST_F(BreakableCarTest, TheFirstClosedCourseRepairWaitsForTheTutorialButNotForO
     EXPECT_TRUE(waiting.IsCountingDown());
     EXPECT_FLOAT_EQ(waiting.TotalTime, 30.f);
 
-    // A tutorial panel that never opens (here the interface has no panels) lets the repair go on.
+    // A tutorial closed without writing its key lets the repair go on.
     prefs().deleteKey("GuideRepair");
+    while (UIBase* guide = ui.GetUI(EUITYPE::UIGuide)) {
+        ui.CloseUI(guide);
+        frames(1);
+    }
     TestCar& stuck = car(CarKind::ClosedCourse, "Car3", 15);
     stuck.ToBreak();
     stuck.Repairing(30.f, nullptr);
-    seconds(0.9f);
+    seconds(1.2f);
+    ASSERT_NE(ui.GetUI(EUITYPE::UIGuide), nullptr);
     EXPECT_FALSE(stuck.IsCountingDown());
-    seconds(0.3f);
+    ui.CloseUI(ui.GetUI(EUITYPE::UIGuide));
+    frames(2);
     EXPECT_TRUE(stuck.IsCountingDown());
 }
 
