@@ -12,3 +12,6 @@ UISatffMarket* UIGuide::StaffMarket() const { return nullptr; }
 engine::Routine UIGuide::PointAtStaffChange(bool) { co_return; }
 engine::Routine UIGuide::OpenDaily() { co_return; }
 void UIGuide::SpawnGuideStudent() {}
+void UIGuide::Hire(StaffMarketItem&) {}
+void UIGuide::EndFirstRunEarly() {}
+void UIGuide::Funnel() {}
