@@ -89,7 +89,8 @@ TEST(FirstRunScriptTest, TheFirstRunPlaysThroughTheTutorialAndASecondStartResume
     EXPECT_EQ(taps.front().at("step"), 1);
     EXPECT_EQ(taps.back().at("step"), 14);
     EXPECT_EQ(taps.back().at("tapped"), "hand");
-    EXPECT_GE(hands, 9);
+    // Three for the receptionist, two to the coach's market, the refresh, the coach, the task button.
+    EXPECT_EQ(hands, 8);
 
     // The tutorial's marks, its two hires, students enrolled, a level-up paid.
     for (const Json& saved : AnswersTo(first, lines, "saved")) EXPECT_FALSE(saved.at("value").is_null()) << saved.dump();
