@@ -7,6 +7,7 @@
 #include "stations/StationsTypes.h"
 #include "ui/events/EventPopupsTypes.h"
 #include "ui/exam/ExamTypes.h"
+#include "ui/guide/GuideTypes.h"
 #include "ui/kit/UiKitTypes.h"
 #include "ui/main/UiMainTypes.h"
 #include "ui/management/BuildTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes()
     engine::TypeRegistry::addRegistrar(&registerMapsTypes);
     engine::TypeRegistry::addRegistrar(&registerStaffTypes);
     engine::TypeRegistry::addRegistrar(&registerRankTypes);
+    engine::TypeRegistry::addRegistrar(&registerGuideTypes);
 }
 
 }  // namespace app
