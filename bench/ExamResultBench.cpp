@@ -10,21 +10,8 @@
 #include "ui/rank/UIExamResultCunJi.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path Content()
-{
-    if (const char* root = std::getenv("DS_CONTENT_DIR")) return root;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
 
 // Mid-table in class 3, so the list scrolls to the own row.
 void StoreSchool(engine::Prefs& prefs)
@@ -37,18 +24,9 @@ void StoreSchool(engine::Prefs& prefs)
 void BM_OpenExamResult(benchmark::State& state)
 {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    const fs::path save = fs::temp_directory_path() / ("ds_exam_result_bench-" + std::to_string(::getpid()));
-    fs::remove_all(save);
-    fs::create_directories(save);
-    {
-        auto prefs = engine::Prefs::open(save / "prefs.db");
-        prefs->setInt("GUIDE", 1);
-        prefs->setInt("DailyOver", 1);
-        prefs->setInt("ExamGuide", 1);
-        prefs->setInt("NewVersion", 1);
-        StoreSchool(*prefs);
-    }
-    auto launcher = testsupport::LaunchGame(Content(), save, 5);
+    const testsupport::ScratchSave save("ds_exam_result_bench", {{"GUIDE", 1}, {"DailyOver", 1}, {"ExamGuide", 1}, {"NewVersion", 1}});
+    StoreSchool(*engine::Prefs::open(save.path() / "prefs.db"));
+    auto launcher = testsupport::LaunchGame(testsupport::ContentRoot(), save.path(), 5);
     const bool up = testsupport::RunUntilMapIn(*launcher, 120);
     if (!up) state.SkipWithError("the map did not come in");
     engine::Prefs& prefs = engine::Platform::current().prefs();
@@ -68,7 +46,6 @@ void BM_OpenExamResult(benchmark::State& state)
     }
     launcher.reset();
     testsupport::ResetGameStatics();
-    fs::remove_all(save);
 }
 BENCHMARK(BM_OpenExamResult)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 

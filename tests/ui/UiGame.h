@@ -47,6 +47,18 @@ public:
         std::optional<engine::DateTime> now = std::nullopt;
     };
 
+    // A school past its sign-in week and its exam tutorial, on the current save version (an old
+    // save has its class rewritten from its stars at start), with these values stored.
+    static Options ExamSchool(std::map<std::string, int> stored)
+    {
+        Options options;
+        options.stored = std::move(stored);
+        options.stored["DailyOver"] = 1;
+        options.stored["ExamGuide"] = 1;
+        options.stored["NewVersion"] = 1;
+        return options;
+    }
+
     explicit UiGame(const Options& options) : m_dir(UniqueFolder())
     {
         ResetStatics();

@@ -12,16 +12,7 @@ using uitest::UiGame;
 
 namespace {
 
-UiGame::Options Stored(std::map<std::string, int> stored)
-{
-    UiGame::Options options;
-    options.stored = std::move(stored);
-    options.stored["DailyOver"] = 1;
-    options.stored["ExamGuide"] = 1;
-    // An old save has its class rewritten from its stars at start.
-    options.stored["NewVersion"] = 1;
-    return options;
-}
+UiGame::Options Stored(std::map<std::string, int> stored) { return UiGame::ExamSchool(std::move(stored)); }
 
 UIRank* Board() { return UiGame::Panel<UIRank>(EUITYPE::UIRank); }
 
