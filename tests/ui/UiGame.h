@@ -47,8 +47,9 @@ public:
         std::optional<engine::DateTime> now = std::nullopt;
     };
 
-    // A school past its sign-in week and its exam tutorial, on the current save version (an old
-    // save has its class rewritten from its stars at start), with these values stored.
+    // A school past its sign-in week, its exam and star tutorials (a star tutorial would close the
+    // panels a test opens), on the current save version (an old save has its class rewritten from
+    // its stars at start), with these values stored.
     static Options ExamSchool(std::map<std::string, int> stored)
     {
         Options options;
@@ -56,6 +57,8 @@ public:
         options.stored["DailyOver"] = 1;
         options.stored["ExamGuide"] = 1;
         options.stored["NewVersion"] = 1;
+        for (const char* seen : {"StarGuide1", "StarGuide2", "Map2Guide"}) options.stored.try_emplace(seen, 1);
+        options.stored.try_emplace("StarGuide9", 2);
         return options;
     }
 
