@@ -140,8 +140,14 @@ engine::Routine UIGuide::DoSubjectTwoGuide(int index)
         const UIMiniGame* hub = UIMiniGame::Instance.get();
         const engine::Ref<STItem> first = hub && !hub->STItems.empty() ? hub->STItems[0] : engine::Ref<STItem>{};
         ShowOn([this, first] {
+            // A level that starts takes a heart (none left: the heart offer opens instead).
+            const UIMiniGame* open = UIMiniGame::Instance.get();
+            const int hearts = open ? open->hp : 0;
             if (STItem* item = first.get()) item->Play();
+            const bool playing = open && open->hp < hearts;
             CloseGuide(false);
+            // That level is still the guide's: leaving it closes the hub, and clears the flag.
+            if (GameManager* gm = GameManager::Instance.get(); gm && playing) gm->IsInGuide = true;
         }, first ? ObjectOf(first->btnPlay.get()) : nullptr);
         break;
     }
