@@ -174,11 +174,20 @@ engine::Routine GameManager::Delay2ShowGuide(int Id, engine::Ref<engine::GameObj
         guide = ui->GetUI(EUITYPE::UIGuide);
         godMan = ui->GetUI(EUITYPE::UIGodMan);
     }
-    co_await engine::Wait::seconds(0.5f);
-    co_await engine::Wait::until([this] { return !Active(objMiniGame) && !Active(objMiniGame3); });
-    co_await engine::Wait::until([guide, godMan] { return Closed(guide) && Closed(godMan); });
+    for (;;) {
+        co_await engine::Wait::seconds(0.5f);
+        co_await engine::Wait::until([this] { return !Active(objMiniGame) && !Active(objMiniGame3); });
+        engine::Wait gone = engine::Wait::until([guide, godMan] { return Closed(guide) && Closed(godMan); });
+        co_await gone;
+        // An open guide panel would only be shown again, without this request's parameters:
+        // the request waits for that guide to end and tries again.
+        guide = {};
+        if (const UIManager* ui = UIManager::Instance.get()) guide = ui->GetUI(EUITYPE::UIGuide);
+        if (Closed(guide)) break;
+        godMan = {};
+    }
     Open(EUITYPE::UIGuide, {Id, obj.get()});
-    IsInGuide = true;
+    if (const UIManager* ui = UIManager::Instance.get(); ui && ui->GetUI(EUITYPE::UIGuide)) IsInGuide = true;
 }
 
 void GameManager::ShowSpeedUpItem() { Raise(SpeedUpShow); }

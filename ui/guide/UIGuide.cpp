@@ -206,11 +206,13 @@ void UIGuide::Show(std::function<void()> action, engine::Vector2 pos, bool needR
     hand.onClick().removeAllListeners();
     hand.gameObject().setActive(true);
     hand.transform().setPosition({pos.x, pos.y, 0.f});
+    RefreshOverlay();
     engine::Ref<engine::Button> handRef = btnGuide;
     hand.onClick().addListener(*this, [action = std::move(action), handRef, needRemove] {
-        if (action) action();
+        // Dropped before the action runs, so a hand the action puts out again keeps its listener.
         if (needRemove)
             if (engine::Button* b = handRef.get()) b->onClick().removeAllListeners();
+        if (action) action();
     });
 }
 
@@ -244,6 +246,7 @@ void UIGuide::ShowAtCanvas(std::function<void()> action, engine::Vector2 canvasP
 void UIGuide::HideHand()
 {
     if (btnGuide) btnGuide->gameObject().setActive(false);
+    RefreshOverlay();
 }
 
 void UIGuide::TurnHand()
@@ -259,8 +262,17 @@ engine::Routine UIGuide::WaitFor(float seconds, Clock clock)
         co_await engine::Wait::realSeconds(seconds);
 }
 
+void UIGuide::RefreshOverlay()
+{
+    if (!btnMask) return;
+    const bool handShown = btnGuide && btnGuide->gameObject().activeSelf();
+    if (auto* picture = btnMask->gameObject().getComponent<engine::Image>()) picture->setRaycastTarget(m_maskShown || handShown);
+}
+
 void UIGuide::FadeMask(float alpha)
 {
+    m_maskShown = alpha > 0.f;
+    RefreshOverlay();
     if (!Mask) return;
     m_maskTween.kill();
     m_maskTween = engine::UiTweens::fade(*Mask, alpha, kMaskFade).setEase(engine::Ease::Linear);

@@ -195,10 +195,20 @@ private:
     engine::Routine PointAtStaffChange(bool registration);
     engine::Routine OpenDaily();
     void SpawnGuideStudent();
+    // Hires the card's candidate; when the card refuses (a short balance), without payment, so
+    // the first run never waits for a receptionist that cannot come.
+    void Hire(StaffMarketItem& card);
+    // A first run whose target is gone still starts the school, then ends.
+    void EndFirstRunEarly();
+    void Funnel();
+    // The overlay takes taps only while the dialog or the hand is shown; otherwise a panel the
+    // tutorial opened (the daily sign-in) is tapped through it.
+    void RefreshOverlay();
 
     bool m_cameraArrived = true;
     bool m_textOver = false;
     bool m_ended = false;
+    bool m_maskShown = false;
     engine::Tween m_cameraTween;
     engine::Tween m_maskTween;
     engine::Tween m_markerTween;
