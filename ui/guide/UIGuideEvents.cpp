@@ -86,6 +86,8 @@ engine::Routine UIGuide::DoFindEventGuide(int index)
         co_await placed;
         PickObj* item = gameObject().scene().findObjectOfType<PickObj>();
         if (!item) {
+            // Not closed inside the panel's opening, which would go on to show a closed panel.
+            co_await engine::Wait::nextFrame();
             CloseGuide(true);
             co_return;
         }

@@ -81,6 +81,9 @@ engine::Routine UIGuide::DoShowTestGuide(int index)
 engine::Routine UIGuide::PointAtRank()
 {
     canNext = false;
+    // A frame in, so that a rank button gone ends the guide after the panel's opening, not
+    // inside it.
+    co_await engine::Wait::nextFrame();
     const UIMain* main = OpenPanel<UIMain>(EUITYPE::UIMain);
     engine::Button* rank = main ? main->btnRank.get() : nullptr;
     if (!rank) {

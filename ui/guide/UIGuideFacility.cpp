@@ -23,6 +23,7 @@
 #include "ui/management/StaffMarketItem.h"
 #include "ui/management/UIEquipmentLevelUp.h"
 #include "ui/management/UISatffMarket.h"
+#include "ui/kit/SideBarSlide.h"
 #include "ui/offers/SpeedUpItem.h"
 #include "ui/offers/UIGetMoney.h"
 #include "ui/offers/UISpeedUp.h"
@@ -305,6 +306,12 @@ engine::Routine UIGuide::DoSpeedUpGuide(int index)
         co_await MaskOut(Clock::Real);
         if (GameManager* gm = GameManager::Instance.get()) gm->ShowSpeedUpItem();
         co_await WaitFor(0.25f, Clock::Game);
+        // The button slides in on real time: the hand goes where it comes to rest.
+        engine::Wait resting = engine::Wait::until([] {
+            const SpeedUpItem* offer = SpeedUpItem::Instance.get();
+            return !offer || !offer->slide().slide().isActive();
+        });
+        co_await resting;
         SpeedUpItem* item = SpeedUpItem::Instance.get();
         ShowOn([this] {
             if (SpeedUpItem* offer = SpeedUpItem::Instance.get()) offer->ClickByGuide();
@@ -333,7 +340,9 @@ engine::Routine UIGuide::DoShowGodManGuide(int index)
     if (index != 1) co_return;
     GodMan* found = gameObject().scene().findObjectOfType<GodMan>();
     if (!found || found->_state != GodMan::State::Idle) {
-        // Walking, throwing or absent: there is no offer to show.
+        // Walking, throwing or absent: there is no offer to show. Not closed inside the
+        // panel's opening, which would go on to show a closed panel.
+        co_await engine::Wait::nextFrame();
         CloseGuide(true);
         co_return;
     }

@@ -83,8 +83,8 @@ TEST_F(FindEventGuideTest, TheItemGuideEndsWhenTheEventEndsBeforeItsItemExists)
 {
     ASSERT_TRUE(started);
     ASSERT_NE(Request(254), nullptr);
-    game.RunFor(0.5f);
     EXPECT_TRUE(GuideGone());
+    EXPECT_FALSE(MyClient::IsGuide);
     EXPECT_FALSE(game.Prefs().hasKey("FindEventGuide"));
 }
 

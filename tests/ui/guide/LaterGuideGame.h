@@ -31,7 +31,10 @@ namespace guidetest {
 inline uitest::UiGame::Options LaterOptions(std::map<std::string, int> stored = {})
 {
     uitest::UiGame::Options options;
-    // Past the tutorial's shaped staff candidates.
+    // Past the first and fifth star's guides (a build's experience would ask for them) and the
+    // tutorial's shaped staff candidates.
+    stored.emplace("StarGuide1", 1);
+    stored.emplace("StarGuide2", 1);
     stored.emplace("Guide4New", 20);
     options.stored = std::move(stored);
     options.now = engine::DateTime{2026, 3, 15, 12, 0, 0, 0};

@@ -84,7 +84,8 @@ TEST(StarMapGuides, TheNewMapGuidesGoThroughTheMapListToTheirRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         struct Run : LaterGuideTest {
-            explicit Run(int stars) : LaterGuideTest(guidetest::LaterOptions({{"Map1StarCount", stars}})) {}
+            // Stars of another map: the running map writes its own count as it starts.
+            explicit Run(int stars) : LaterGuideTest(guidetest::LaterOptions({{"Map3StarCount", stars}})) {}
             void TestBody() override {}
         } run(c.stars);
         ASSERT_TRUE(run.started);
