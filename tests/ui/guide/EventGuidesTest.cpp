@@ -75,6 +75,14 @@ TEST_F(FindEventGuideTest, TheFirstFindItemEventIsOfferedAndPickedUpThroughTheHa
     EXPECT_FALSE(NpcEventItem::isShow);
     game.Tick();
     EXPECT_EQ(Items(), 0);
+
+    // The marker read: the next event slides in without a guide.
+    if (UIManager* ui = UIManager::Instance.get()) ui->CloseUI(EUITYPE::UIPickUp);
+    game.RunFor(1.5f);
+    NpcEventItem::ShowEvent(*event);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(NpcEventItem::isShow);
+    EXPECT_EQ(Guide(), nullptr);
 }
 
 // The search can end before its item is placed (the map goes, the event is abandoned): the guide

@@ -110,32 +110,50 @@ TEST(StarMapGuides, TheNewMapGuidesGoThroughTheMapListToTheirRow)
 
 // On arrival the camera jumps aside, then glides in for two seconds while the text is written;
 // the overlay moves on only when both are done.
-TEST_F(LaterGuideTest, TheArrivalGuideWaitsForTheCameraAndTheTextThenPointsAtTheMapList)
+TEST(StarMapGuides, TheArrivalGuidesWaitForTheCameraAndTheText)
 {
-    ASSERT_TRUE(started);
-    engine::Camera* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    const engine::Vector3 before = camera->transform().position();
-    ASSERT_NE(Request(9), nullptr);
-    EXPECT_EQ(game.Prefs().getInt("StarGuide2", 0), 1);
-    EXPECT_EQ(game.Prefs().getInt("Map2Guide", 0), 1);
-    game.Tick();
-    EXPECT_NEAR(camera->transform().position().x, before.x + 100.f, 0.5f);
-    EXPECT_NEAR(camera->transform().position().z, before.z - 125.f, 0.5f);
-    game.RunFor(0.4f);
-    TapAt({40.f, 40.f});  // the rest of the text eight times faster
-    game.RunFor(1.f);
-    EXPECT_FALSE(Guide()->canNext);  // the camera is still gliding
-    EXPECT_EQ(WrittenText(), Text("130013"));
-    EXPECT_NEAR(camera->transform().position().z, before.z, 0.5f);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), UIGuide::kFlySize);
-    Next();
-    EXPECT_EQ(WrittenText(), Text("130014"));
-    Next();
-    EXPECT_TRUE(HandOn(uitest::UiGame::Main()->btnScene.get()));
-    TapHand();
-    EXPECT_TRUE(GuideGone());
-    EXPECT_NE(Shown<UIMapGuide>(EUITYPE::UIMapGuide), nullptr);
+    struct Case {
+        int type;
+        const char* key;
+        int value;
+        const char* text;
+        const char* next;  // the second text, or none: the tap ends the guide
+    };
+    const Case cases[] = {{9, "Map2Guide", 1, "130013", "130014"}, {60, "StarGuide9", 2, "130017", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        struct Run : LaterGuideTest {
+            Run() : LaterGuideTest(guidetest::LaterOptions({{"StarGuide9", 1}})) {}
+            void TestBody() override {}
+        } run;
+        ASSERT_TRUE(run.started);
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 before = camera->transform().position();
+        ASSERT_NE(run.Request(c.type), nullptr);
+        EXPECT_EQ(run.game.Prefs().getInt(c.key, 0), c.value);
+        run.game.Tick();
+        EXPECT_NEAR(camera->transform().position().x, before.x + 100.f, 0.5f);
+        EXPECT_NEAR(camera->transform().position().z, before.z - 125.f, 0.5f);
+        run.game.RunFor(0.4f);
+        run.TapAt({40.f, 40.f});  // the rest of the text eight times faster
+        run.game.RunFor(1.f);
+        EXPECT_FALSE(LaterGuideTest::Guide()->canNext);  // the camera is still gliding
+        EXPECT_EQ(run.WrittenText(), LaterGuideTest::Text(c.text));
+        EXPECT_NEAR(camera->transform().position().z, before.z, 0.5f);
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), UIGuide::kFlySize);
+        run.Next();
+        if (!c.next) {
+            EXPECT_TRUE(run.GuideGone());
+            continue;
+        }
+        EXPECT_EQ(run.WrittenText(), LaterGuideTest::Text(c.next));
+        run.Next();
+        EXPECT_TRUE(run.HandOn(uitest::UiGame::Main()->btnScene.get()));
+        run.TapHand();
+        EXPECT_TRUE(run.GuideGone());
+        EXPECT_NE(uitest::UiGame::Panel<UIMapGuide>(EUITYPE::UIMapGuide), nullptr);
+    }
 }
 
 }  // namespace
