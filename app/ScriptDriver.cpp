@@ -7,6 +7,7 @@
 #include "engine/core/TemplateWriter.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/UIManager.h"
 #include "simulation/GameManager.h"
 #include "simulation/StateDigest.h"
+#include "ui/guide/UIGuide.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -102,6 +104,7 @@ Json ScriptDriver::Run(const nlohmann::json& command)
     const std::string what = Text(command, "do");
     if (what == "click") return Click(command);
     if (what == "tap") return Tap(command);
+    if (what == "tapguide") return TapGuide(command);
     if (what == "press" || what == "move" || what == "release") return Pointer(what, command);
     if (what == "advance") return Advance(command);
     if (what == "timescale") {
@@ -151,12 +154,58 @@ Json ScriptDriver::Tap(const nlohmann::json& command)
     } else {
         screen = {static_cast<float>(Number(command, "x")), static_cast<float>(Number(command, "y"))};
     }
+    TapAt(screen);
+    return Ok({{"x", Rounded(screen.x)}, {"y", Rounded(screen.y)}});
+}
+
+void ScriptDriver::TapAt(engine::Vector2 screen)
+{
     // A finger down for one frame and up the next: a short tap, as the map camera expects.
     m_engine.input().pressPointer(0, screen);
     m_frame();
     m_engine.input().releasePointer(0, screen);
     m_frame();
-    return Ok({{"x", Rounded(screen.x)}, {"y", Rounded(screen.y)}});
+}
+
+namespace {
+
+UIGuide* OpenGuide()
+{
+    const UIManager* ui = UIManager::Instance.get();
+    return ui ? dynamic_cast<UIGuide*>(ui->GetUI(EUITYPE::UIGuide)) : nullptr;
+}
+
+// The hand is out and a tap on it does something.
+engine::Button* LiveHand(const UIGuide& guide)
+{
+    engine::Button* hand = guide.btnGuide.get();
+    return hand && hand->gameObject().activeInHierarchy() && hand->onClick().listenerCount() > 0 ? hand : nullptr;
+}
+
+}  // namespace
+
+Json ScriptDriver::TapGuide(const nlohmann::json& command)
+{
+    const double within = command.contains("within") ? Number(command, "within") : kGuideWait;
+    if (within < 0) throw CommandError("time cannot go back");
+    const double until = m_engine.time().time() + within;
+    const double realLimit = m_engine.time().unscaledTime() + kMaxRealSecondsPerAdvance;
+    for (;;) {
+        const UIGuide* guide = OpenGuide();
+        if (guide && (LiveHand(*guide) || guide->canNext)) break;
+        if (m_engine.time().time() + 1e-6 >= until || m_engine.time().unscaledTime() > realLimit)
+            throw CommandError(guide ? "the tutorial waits for no tap" : "no tutorial panel is open");
+        m_frame();
+    }
+    const UIGuide& guide = *OpenGuide();
+    const int type = guide.GuideType;
+    const int step = guide.id;
+    const engine::Button* hand = LiveHand(guide);
+    engine::Vector2 at = m_engine.events().screenSize() * 0.5f;
+    if (hand)
+        if (const engine::RectTransform* rect = engine::RectTransform::of(hand->gameObject())) at = rect->worldRect().center();
+    TapAt(at);
+    return Ok({{"tapped", hand ? "hand" : "overlay"}, {"type", type}, {"step", step}, {"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
 }
 
 engine::Vector2 ScriptDriver::PointerPosition(const nlohmann::json& command)

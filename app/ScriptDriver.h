@@ -21,6 +21,9 @@ namespace app {
 //   {"do":"click","path":"UIRoot/.../btnBuild"}   a finger on the widget's centre, through the raycast
 //   {"do":"tap","x":540,"y":960}                  a short tap on the screen (pixels, origin bottom-left)
 //   {"do":"tap","object":"Map1/Buildings/M1kemu1"}  a tap where the main camera sees that object
+//   {"do":"tapguide"}                             plays until the tutorial waits for a tap (at most
+//                                                 "within" game seconds, default 30), then taps its
+//                                                 hand, or the overlay when the hand is not out
 //   {"do":"advance","seconds":60}                 game seconds (at the time scale in force)
 //   {"do":"advance","real":2}                     real seconds
 //   {"do":"timescale","value":2}
@@ -33,6 +36,8 @@ namespace app {
 //   {"do":"digest"}                               the state digest
 class ScriptDriver {
 public:
+    // How long "tapguide" plays, in game seconds, for a tutorial step to wait for its tap.
+    static constexpr double kGuideWait = 30.0;
     // frame runs one frame of the game (the runner's own loop, so status lines keep coming).
     ScriptDriver(engine::Engine& engine, std::function<void()> frame);
 
@@ -45,6 +50,8 @@ private:
     nlohmann::ordered_json Run(const nlohmann::json& command);
     nlohmann::ordered_json Click(const nlohmann::json& command);
     nlohmann::ordered_json Tap(const nlohmann::json& command);
+    nlohmann::ordered_json TapGuide(const nlohmann::json& command);
+    void TapAt(engine::Vector2 screen);
     // A finger held down, moved and lifted over frames (the steering wheel, drags).
     nlohmann::ordered_json Pointer(const std::string& what, const nlohmann::json& command);
     engine::Vector2 PointerPosition(const nlohmann::json& command);

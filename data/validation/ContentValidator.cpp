@@ -4,6 +4,7 @@
 #include "data/validation/AssetBundleCheck.h"
 #include "data/validation/BulldozerLevelCheck.h"
 #include "data/validation/DrivingLevelCheck.h"
+#include "data/validation/FirstRunCheck.h"
 #include "data/validation/GameDataRules.h"
 #include "data/validation/LoadedContent.h"
 #include "data/validation/MapTreeCheck.h"
@@ -24,6 +25,7 @@ const ContentProblems& ContentValidator::Run()
     const TextIdCheck texts(content.Table<DRLocalization>(), m_problems);
     TableRules(content, maps, texts, m_problems).CheckAll();
     GameDataRules(content, maps, texts, m_problems).CheckAll();
+    FirstRunCheck(content, maps, m_problems).CheckAll();
     m_bundleCount = AssetBundleCheck(m_root, m_problems).CheckAll();
     m_bulldozerLevels = BulldozerLevelCheck(content, m_problems).CheckAll();
     m_drivingLevels = DrivingLevelCheck(content, m_problems).CheckAll();

@@ -121,10 +121,14 @@ void UIManager::RefreshHandleAbleUI()
         auto& visible = _dicVisibleUIObj[level];
         // A panel destroyed behind our back must never get the focus.
         std::erase_if(visible, [](const engine::Ref<UIBase>& r) { return !r.alive(); });
-        if (!visible.empty()) {
-            candidate = visible.front().get();
-            break;
-        }
+        // The tutorial overlay lies over the panels it drives and leaves them the focus: their
+        // close and collect buttons act only with it.
+        for (const engine::Ref<UIBase>& r : visible)
+            if (r->UIType != EUITYPE::UIGuide) {
+                candidate = r.get();
+                break;
+            }
+        if (candidate) break;
     }
     UIBase* current = CurrentUI.get();
     if (candidate == current) return;

@@ -93,7 +93,8 @@ def ui_staff_market():
             image("FreeRefresh", rect(TOP_LEFT, (10, -10), (80, 44)), GOLD, active=False)]),
         button("btnFree", rect(BOTTOM, (0, 120), (260, 110)), GOLD, label="Free",
                on_click=calls("UISatffMarket", "OnFreeClick")),
-        text("txtCD", rect(BOTTOM, (0, 220), (260, 60)), 34, value="04:00:00"),
+        # The countdown in a holder of its own: the tutorial hides the holder, not the panel.
+        node("CountDown", rect(BOTTOM, (0, 220), (260, 60)), None, [text("txtCD", stretch(), 34, value="04:00:00")]),
         image("imgTips", rect(BOTTOM, (300, 220), (200, 60)), WHITE, sprite="staffmarket/mode_none"),
         button("btnHelp", rect(TOP_RIGHT, (-190, -60), (100, 100)), BLUE, label="?"),
         button("btnMiniGame", rect(BOTTOM, (300, 120), (200, 110)), BLUE),
@@ -116,7 +117,7 @@ def ui_staff_market():
         "ObjStaff": ref("transBg/List/ObjStaff"), "btnRefresh": ref("transBg/btnRefresh"),
         "btnFree": ref("transBg/btnFree"), "btnHelp": ref("transBg/btnHelp"), "objHelp": ref("objHelp"),
         "transHelip": ref("objHelp/transHelip"), "btnMiniGame": ref("transBg/btnMiniGame"),
-        "btnWanghong": ref("transBg/btnWanghong"), "txtCD": ref("transBg/txtCD"),
+        "btnWanghong": ref("transBg/btnWanghong"), "txtCD": ref("transBg/CountDown/txtCD"),
         "objNoStaffTip": ref("transBg/objNoStaffTip"), "AdRefresh": ref("transBg/btnRefresh/AdRefresh"),
         "FreeRefresh": ref("transBg/btnRefresh/FreeRefresh"), "imgTips": ref("transBg/imgTips"),
         "imgHelp": ref("objHelp/transHelip/imgHelp"),
