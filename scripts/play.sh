@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the game headless. With no arguments it plays a short scripted
-# demonstration (scripts/demo.jsonl) on a fresh school past its tutorial, with a receptionist
-# hired and a status line per game minute; arguments go to the game instead.
+# demonstration (scripts/first_run.jsonl): a first run from an empty save through the tutorial
+# and on, with a status line per game minute, then a second start on that save; arguments go
+# to the game instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DS_BUILD_DIR:-$root/build}"
@@ -11,15 +12,8 @@ if [ $# -gt 0 ]; then
 fi
 save="$build/demo-save"
 rm -rf "$save" && mkdir -p "$save"
-# The store's own format (engine/platform/Prefs): kind 0 int, 2 text.
-python3 - "$save/prefs.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)")
-db.execute("INSERT INTO prefs VALUES ('GUIDE', 0, 1)")
-db.execute("INSERT INTO prefs VALUES ('M1baomingtai0CurStaff', 2, ?)", (
-    '{"Star":1,"Sex":2,"ObjName":"qiantai1_2","Buffs":[],"Name":"Lin","Type":"M1qiantai",'
-    '"Cost":0,"CostType":0,"BID":"M1baomingchu","EID":"M1baomingtai0"}',))
-db.commit()
-PY
-exec "$build/drivingschool" --content "$root/content" --save "$save" --seed 1 --status --script "$root/scripts/demo.jsonl"
+# A first run from an empty save, the tutorial tapped through, then play; then a second start on
+# the same save, which resumes the school without the tutorial.
+"$build/drivingschool" --content "$root/content" --save "$save" --seed 1 --status --script "$root/scripts/first_run.jsonl"
+printf '%s\n' '{"do":"advance","seconds":5}' '{"do":"panels"}' '{"do":"saved","key":"GUIDE"}' '{"do":"status"}' |
+  "$build/drivingschool" --content "$root/content" --save "$save" --seed 1 --script -

@@ -4,15 +4,12 @@
 #include "data/DRBuilding.h"
 #include "data/DREquipment.h"
 #include "data/DRStaff.h"
-#include "data/DRStaffBuff.h"
 #include "data/validation/ContentFacts.h"
 #include "data/validation/LoadedContent.h"
 #include "data/validation/SchoolMaps.h"
-#include "simulation/facility/StaffData.h"
 #include "ui/management/UISatffMarket.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace GF {
@@ -43,27 +40,7 @@ void FirstRunCheck::Problem(std::string_view table, std::string location, std::s
 
 void FirstRunCheck::CheckAll()
 {
-    CheckHire();
     CheckMarkets();
-}
-
-void FirstRunCheck::CheckHire()
-{
-    const auto* buffs = m_content.Table<DRStaffBuff>();
-    if (buffs == nullptr) return;
-    const std::string where = "Id " + std::to_string(kGuideBuff) + ", Star0Value";
-    const DRStaffBuff* buff = buffs->GetDataRow(kGuideBuff);
-    if (buff == nullptr || buff->Star0Value().size() < 2) {
-        Problem("StaffBuff", where, "missing; the first run's tutorial candidates take this buff");
-        return;
-    }
-    // The first tutorial candidate gets the top of the range, the dearest of the three.
-    const float best = std::fabs(buff->Star0Value()[1]);
-    const int price = StaffData::MoneyPrice(best, 0);
-    if (static_cast<float>(price) > kStartMoney)
-        Problem("StaffBuff", where,
-                "the first run's receptionist costs " + std::to_string(price) + ", more than the " +
-                    std::to_string(static_cast<int>(kStartMoney)) + " a school starts with");
 }
 
 void FirstRunCheck::CheckMarkets()

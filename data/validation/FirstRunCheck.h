@@ -9,19 +9,16 @@ namespace GF {
 class LoadedContent;
 class SchoolMaps;
 
-// What the first-run tutorial needs of the tables: the receptionist it has the player hire
-// is affordable from the first map's starting money, and the free three-star coach it points
-// at comes first in the batch its refresh makes ("Guide4New" at 6 there): the two markets it
-// opens before the refresh stand on map 1, built and staffed from the start.
+// What the first-run tutorial needs of the tables beyond the receptionist's price (a table
+// rule): the free three-star coach it points at comes first in the batch its refresh makes
+// ("Guide4New" at 6 there), so the two markets it opens before the refresh stand on map 1,
+// built and staffed from the start, and the coach's three-star pool holds buffs.
 class FirstRunCheck {
 public:
-    // The first map's starting money (GameManager::InitData).
-    static constexpr float kStartMoney = 1000.f;
     // The running candidate count ("Guide4New") whose candidate the staff market makes the free
     // three-star one.
     static constexpr int kFreeCandidate = 6;
-    // The tutorial candidates' buff, and the stars of the free coach.
-    static constexpr int kGuideBuff = 18;
+    // The stars of the free coach.
     static constexpr int kFreeStars = 3;
 
     FirstRunCheck(const LoadedContent& content, const SchoolMaps& maps, ContentProblems& problems);
@@ -29,7 +26,6 @@ public:
     void CheckAll();
 
 private:
-    void CheckHire();
     void CheckMarkets();
     void Problem(std::string_view table, std::string location, std::string message);
 

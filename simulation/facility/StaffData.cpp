@@ -136,16 +136,11 @@ void StaffData::Change2Free(int Id, int star)
     Finish();
 }
 
-int StaffData::MoneyPrice(float buffSum, int star)
-{
-    return static_cast<int>((buffSum / 100.f * 10.f + 1.f) * 200.f + static_cast<float>(star) * 100.f);
-}
-
 void StaffData::SetPrice()
 {
     float sum = 0.f;
     for (const Buff& b : Buffs) sum += std::fabs(b.Value);
-    Cost = MoneyPrice(sum, Star);
+    Cost = static_cast<int>((sum / 100.f * 10.f + 1.f) * 200.f + static_cast<float>(Star) * 100.f);
     // A candidate priced again starts from money: a money price never charges diamonds.
     CostType = 0;
     if (Star > SchoolStars()) {

@@ -41,8 +41,6 @@ struct StaffData {
     static int StarForRoll(int schoolStars, int roll);
     // Buff picks per star pool before the last draw is taken as it is.
     static constexpr int MaxBuffDraws = 100;
-    // The money price of a candidate whose buffs add up to buffSum (absolute values) at that star.
-    static int MoneyPrice(float buffSum, int star);
 
     template <class Self, class V>
     static void Fields(Self& self, V& v)

@@ -211,6 +211,10 @@ TEST(ContentValidatorTest, EveryFaultIsCaught)
          "StaffBuff.txt: Id 1, Star0Value: must be two numbers min#max"},
         {"tutorial too dear", {{Table("StaffBuff"), "\t18\tbuff18\tremark\t100005\t5#10", "\t18\tbuff18\tremark\t100005\t5#60"}},
          "StaffBuff.txt: Id 18, Star0Value: the first tutorial receptionist would cost 1400"},
+        {"first-run coach hall unbuilt",
+         {{Table("Building"), "\t2\tM1kemu1\tremark\t100001#100002#100003#100004\t1\t1",
+           "\t2\tM1kemu1\tremark\t100001#100002#100003#100004\t1\t0"}},
+         "Building.txt: Id 2 (M1kemu1), DefaultLevel: 0; the first run opens this facility before anything is built"},
         // Cards, ranking, tasks
         {"map 3 card too late", {{Table("MapUnlock"), "\t3\tmap3\tr\t100006#100007\t5", "\t3\tmap3\tr\t100006#100007\t6"}},
          "MapUnlock.txt: Id 3, StarUnlock: 6 is above 5"},

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/guide/UIGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,11 @@ TEST(LoadingScreenTest, AFirstRunWipesTheSaveShowsTheLanguageAndHandsOverToTheTu
         EXPECT_EQ(game.Engine().platform().analytics().events().at(
                       static_cast<std::size_t>(std::find(events.begin(), events.end(), "logintime") - events.begin()))["properties"]["times"],
                   "1");
-        // Guide 1 is asked for; its panel comes with the tutorial.
+        // Guide 1, the first-run tutorial, opens on the map not yet begun.
         game.RunFor(1.f);
-        EXPECT_TRUE(log.contains("panel template 'UIGuide' not found")) << language.name;
+        const auto* guide = UiGame::Panel<UIBase>(EUITYPE::UIGuide);
+        ASSERT_NE(guide, nullptr) << language.name;
+        EXPECT_EQ(dynamic_cast<const UIGuide*>(guide)->GuideType, 1);
         EXPECT_EQ(UiGame::Main(), nullptr);
     }
 }

@@ -63,10 +63,14 @@ TEST_F(PanelTest, FocusFollowsTheTopmostShownPanel)
          "UIMain.resume UIMain.enter UIMain.pause UIMain.exit"},
         {"CloseTopUI keeps the main screen and the given panel",
          {{"open", UIMain}, {"open", UIBuild}, {"open", UIGetMoney}, {"open", UIGuide}, {"top", UIGuide}},
-         "UIGuide",
+         "UIMain",
          "UIMain.resume UIMain.enter UIMain.pause UIBuild.resume UIBuild.enter UIBuild.pause "
-         "UIGetMoney.resume UIGetMoney.enter UIGetMoney.pause UIGuide.resume UIGuide.enter "
-         "UIBuild.exit UIGetMoney.exit"},
+         "UIGetMoney.resume UIGetMoney.enter UIGuide.enter UIBuild.exit UIGetMoney.pause UIMain.resume "
+         "UIGetMoney.exit"},
+        {"the tutorial overlay leaves the focus to the panel it lies over",
+         {{"open", UIMain}, {"open", UIGetMoney}, {"open", UIGuide}},
+         "UIGetMoney",
+         "UIMain.resume UIMain.enter UIMain.pause UIGetMoney.resume UIGetMoney.enter UIGuide.enter"},
         {"opening a shown panel again changes nothing",
          {{"open", UIMain}, {"open", UISetting}, {"open", UIMain}},
          "UISetting",

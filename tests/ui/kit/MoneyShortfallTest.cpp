@@ -83,8 +83,9 @@ TEST_F(MoneyShortfallTest, AShortMoneyPriceOffersTheSpeedUpPlacesTheGodAndLeadsO
         if (!c.guideOpens) {
             EXPECT_EQ(Toasted(), "Not enough money");
         }
-        game.RunFor(0.6f);
-        EXPECT_EQ(gm.IsInGuide && !guideBefore, c.guideOpens);
+        // The guide's panel opening is the request arriving (a guide's end clears IsInGuide).
+        const bool opened = !guideBefore && game.RunUntil([] { return UIManager::Instance->GetUI(EUITYPE::UIGuide) != nullptr; }, 0.6f);
+        EXPECT_EQ(opened, c.guideOpens);
         gm.IsInGuide = false;
         if (UIManager::Instance->GetUI(EUITYPE::UIGuide)) UIManager::Instance->CloseUI(EUITYPE::UIGuide);
         WaitForToastToEnd();

@@ -101,10 +101,10 @@ TEST_F(UIBuildTest, BuildsWhenTheStarsAndTheMoneyAllow)
             game.RunFor(0.3f);
             EXPECT_EQ(Shown<UIBuild>(EUITYPE::UIBuild), nullptr);
         }
-        game.RunFor(1.2f);
         if (c.guide) {
-            EXPECT_TRUE(gm.IsInGuide);
+            EXPECT_TRUE(game.RunUntil([] { return UIManager::Instance->GetUI(EUITYPE::UIGuide) != nullptr; }, 1.2f));
         }
+        game.RunFor(0.2f);
         if (UIManager::Instance->GetUI(EUITYPE::UIGuide)) UIManager::Instance->CloseUI(EUITYPE::UIGuide);
     }
     ASSERT_NE(uitest::UiGame::Main(), nullptr);

@@ -82,8 +82,7 @@ TEST_F(UISubjectUnlockTest, SubjectTwoBringsTheMiniGameButtonAndItsTutorialOnceC
     panel->Close();
     game.RunFor(0.3f);
     EXPECT_EQ(Shown<UISubjectUnlock>(EUITYPE::UISubjectUnlock), nullptr);
-    game.RunFor(0.7f);
-    EXPECT_TRUE(game.Manager().IsInGuide);
+    EXPECT_TRUE(game.RunUntil([] { return UIManager::Instance->GetUI(EUITYPE::UIGuide) != nullptr; }, 0.7f));
 }
 
 }  // namespace

@@ -203,8 +203,7 @@ TEST(MapChangeTest, OnlyTheFirstChangeAsksForTheMapGuide)
         ASSERT_TRUE(Started(game));
         ASSERT_FALSE(game.Manager().IsInGuide);
         ASSERT_TRUE(ChangeMap(game, 3));
-        game.RunFor(1.f);
-        EXPECT_EQ(game.Manager().IsInGuide, first);
+        EXPECT_EQ(game.RunUntil([] { return UIManager::Instance->GetUI(EUITYPE::UIGuide) != nullptr; }, 1.f), first);
     }
 }
 
