@@ -115,6 +115,9 @@ public:
     void AfterRealSeconds(float seconds, std::function<void(UIGuide&)> then);
     // Moves the hand back to an offset from the panel, keeping what a tap on it does.
     void PlaceHandAtOffset(engine::Vector2 offset);
+    // The screen position of a spot given in the reference canvas around the screen's centre
+    // (where the focused object is framed), as ShowAtCanvas places the hand.
+    static engine::Vector2 CanvasToScreen(engine::Vector2 canvasPos);
     // id = step, and that step of the sequence starts.
     void GoToStep(int step);
     // The continue marker faded in, as at the end of a text.

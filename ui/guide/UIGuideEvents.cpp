@@ -33,7 +33,7 @@ engine::Routine UIGuide::DoAdsBoxGuide(int index)
     case 2:
         FadeMask(0.f);
         ClearText();
-        ShowAtOffset([this] {
+        ShowAtCanvas([this] {
             GoToStep(3);
             HideHand();
             UIManager::TryOpenUI(EUITYPE::UIAdsBox);
@@ -100,7 +100,7 @@ engine::Routine UIGuide::DoFindEventGuide(int index)
     case 4:
         FadeMask(0.f);
         ClearText();
-        ShowAtOffset([this] {
+        ShowAtCanvas([this] {
             // Fail ends the event; its record is what the pick-up pays.
             const GF::FindEventData found = NpcEventItem::_data;
             NpcEventItem::Fail();

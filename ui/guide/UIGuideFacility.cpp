@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -31,6 +32,9 @@
 namespace {
 
 engine::Prefs& prefs() { return engine::Platform::current().prefs(); }
+
+// The reference canvas's height, which the fixed hand spots are given in.
+constexpr float kReferenceHeight = 1920.f;
 
 template <class P>
 P* OpenPanel(EUITYPE type)
@@ -84,11 +88,19 @@ void UIGuide::AfterRealSeconds(float seconds, std::function<void(UIGuide&)> then
     });
 }
 
+engine::Vector2 UIGuide::CanvasToScreen(engine::Vector2 canvasPos)
+{
+    // The map is framed by the screen's height, so the spot scales with it.
+    const engine::Vector2 screen = engine::Canvas::screenSize();
+    const float scale = screen.y / kReferenceHeight;
+    return {screen.x * 0.5f + canvasPos.x * scale, screen.y * 0.5f + canvasPos.y * scale};
+}
+
 void UIGuide::PlaceHandAtOffset(engine::Vector2 offset)
 {
     if (!btnGuide || Ended()) return;
-    const engine::Vector3 at = transform().position();
-    btnGuide->transform().setPosition({at.x + offset.x, at.y + offset.y, 0.f});
+    const engine::Vector2 at = CanvasToScreen(offset);
+    btnGuide->transform().setPosition({at.x, at.y, 0.f});
 }
 
 void UIGuide::GoToStep(int step)
@@ -179,7 +191,7 @@ engine::Routine UIGuide::DoCarageGuide(int index)
         MoveCamera(garage->gameObject(), kBuildingSize);
         co_await WaitFor(0.51f, Clock::Real);
         const engine::Ref<GF::Building> target(*garage);
-        ShowAtOffset([this, target] {
+        ShowAtCanvas([this, target] {
             if (GF::Building* b = target.get()) UIManager::TryOpenUI(EUITYPE::UIBuild, {GF::MVC::NotificationValue(b)});
             CloseGuide(false);
         }, {0.f, 150.f});
@@ -190,7 +202,7 @@ engine::Routine UIGuide::DoCarageGuide(int index)
     case 4: co_await TextStep("95012", Clock::Real, true); break;
     case 5:
         co_await MaskOut(Clock::Real);
-        ShowAtOffset([this] { OpenCarageUI(); }, {100.f, 100.f});
+        ShowAtCanvas([this] { OpenCarageUI(); }, {100.f, 100.f});
         co_await WaitFor(0.51f, Clock::Real);
         PlaceHandAtOffset({100.f, 100.f});
         break;
@@ -272,11 +284,10 @@ engine::Routine UIGuide::DoRepairGuide(int index)
             co_return;
         }
         const engine::Ref<SubjectTwo_Car> repairing(*found);
-        const engine::Vector3 at = transform().position();
         // Every tap shortens the repair, so the listener stays.
         Show([repairing] {
             if (SubjectTwo_Car* c = repairing.get()) c->OnRepairClick();
-        }, {at.x, at.y + 300.f}, false);
+        }, CanvasToScreen({0.f, 300.f}), false);
         engine::Wait repaired = engine::Wait::until([repairing] {
             const SubjectTwo_Car* c = repairing.get();
             return !c || !c->isRepairing;
@@ -349,7 +360,7 @@ engine::Routine UIGuide::DoShowGodManGuide(int index)
     found->OnFree();
     MoveCamera(found->gameObject(), kCloseSize);
     co_await WaitFor(0.5f, Clock::Real);
-    ShowAtOffset([this] { OpenGodManPanel(); }, {0.f, 200.f});
+    ShowAtCanvas([this] { OpenGodManPanel(); }, {0.f, 200.f});
 }
 
 void UIGuide::OpenGodManPanel()

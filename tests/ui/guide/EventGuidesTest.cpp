@@ -3,6 +3,7 @@
 #include "LaterGuideGame.h"
 
 #include "data/DataManager.h"
+#include "engine/ui/Canvas.h"
 #include "stations/events/AdsBoxItem.h"
 #include "stations/events/PickObj.h"
 #include "ui/events/NpcEventItem.h"
@@ -35,6 +36,30 @@ TEST_F(LaterGuideTest, TheMailBoxGuideOpensItsFirstPanelAndExplainsItOnceClosed)
     EXPECT_EQ(WrittenText(), Text("130023"));
     Next();
     EXPECT_TRUE(GuideGone());
+}
+
+// The hand's spot over the focused mail box is given in the reference canvas: on any screen it
+// keeps its place relative to the screen's height, as the framing of the map does.
+TEST_F(LaterGuideTest, TheMailBoxHandKeepsItsSpotAtAnyScreenSize)
+{
+    ASSERT_TRUE(started);
+    const engine::Vector2 screens[] = {{1080.f, 1920.f}, {720.f, 1280.f}, {1440.f, 3120.f}};
+    for (const engine::Vector2 screen : screens) {
+        SCOPED_TRACE(screen.y);
+        engine::Canvas::setScreenSize(screen);
+        game.Prefs().deleteKey("AdsBoxGuide");
+        ASSERT_NE(Request(252, &AdsBoxItem::Instance->gameObject()), nullptr);
+        Next();
+        ASSERT_TRUE(game.RunUntil([] { return Hand() != nullptr; }, 2.f));
+        game.RunFor(0.6f);  // past the step's second placing
+        const engine::Vector3 hand = Hand()->transform().position();
+        EXPECT_NEAR(hand.x, screen.x / 2.f, 0.5f);
+        EXPECT_NEAR(hand.y, screen.y / 2.f + 250.f * screen.y / 1920.f, 0.5f);
+        TapHand();
+        UIManager::Instance->CloseUI(EUITYPE::UIAdsBox);
+        Next();
+        ASSERT_TRUE(GuideGone());
+    }
 }
 
 class FindEventGuideTest : public LaterGuideTest {
