@@ -188,6 +188,8 @@ Json ScriptDriver::TapGuide(const nlohmann::json& command)
 {
     const double within = command.contains("within") ? Number(command, "within") : kGuideWait;
     if (within < 0) throw CommandError("time cannot go back");
+    if (within > 0 && m_engine.time().timeScale() <= 0.f)
+        throw CommandError("the time scale is 0: game time stands still (set a time scale first)");
     const double until = m_engine.time().time() + within;
     const double realLimit = m_engine.time().unscaledTime() + kMaxRealSecondsPerAdvance;
     for (;;) {

@@ -187,7 +187,9 @@ engine::Routine GameManager::Delay2ShowGuide(int Id, engine::Ref<engine::GameObj
         godMan = {};
     }
     Open(EUITYPE::UIGuide, {Id, obj.get()});
-    if (const UIManager* ui = UIManager::Instance.get(); ui && ui->GetUI(EUITYPE::UIGuide)) IsInGuide = true;
+    // Set even when the panel could not open: a waiter reads it as the request having been tried.
+    // The guide's end clears it.
+    IsInGuide = true;
 }
 
 void GameManager::ShowSpeedUpItem() { Raise(SpeedUpShow); }

@@ -18,6 +18,8 @@ bool EventTapGate::MapHasFocus()
     if (const UIManager* ui = UIManager::Instance.get()) {
         const UIBase* focused = ui->CurrentUI.get();
         if (focused && focused->UIType != EUITYPE::UIMain) return false;
+        // The tutorial leaves the focus to the panels it drives, and the map to its own hands.
+        if (ui->GetUI(EUITYPE::UIGuide)) return false;
     }
     if (const GameManager* gm = GameManager::Instance.get())
         if (Running(gm->objMiniGame) || Running(gm->objMiniGame3)) return false;

@@ -15,8 +15,11 @@ bool Running(const engine::Ref<engine::GameObject>& root) { return root && root-
 bool MapTapGuard::Refused(bool testInterface)
 {
     if (testInterface && GF::GFUtil::Instance().IsTouchedUI()) return true;
-    if (const UIManager* ui = UIManager::Instance.get())
+    if (const UIManager* ui = UIManager::Instance.get()) {
         if (const UIBase* focus = ui->CurrentUI.get(); focus && focus->UIType != EUITYPE::UIMain) return true;
+        // The tutorial leaves the focus to the panels it drives, and the map to its own hands.
+        if (ui->GetUI(EUITYPE::UIGuide)) return true;
+    }
     if (const GameManager* gm = GameManager::Instance.get())
         if (Running(gm->objMiniGame) || Running(gm->objMiniGame3)) return true;
     return false;

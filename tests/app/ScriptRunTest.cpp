@@ -92,11 +92,15 @@ TEST(ScriptRunTest, EveryLineIsAnsweredAndFaultyLinesGetErrors)
         R"({"do":"advance","seconds":5})",
         R"({"do":"advance","real":1})",
         R"({"do":"saved","key":"NoSuchKey"})",
+        R"({"do":"tapguide","within":1})",
+        R"({"do":"timescale","value":1})",
+        R"({"do":"tapguide","within":1})",
     };
     const ScriptRun run = RunScript(SchoolSave("errors"), lines);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.answers.size(), lines.size()) << run.output;
-    const std::vector<bool> ok = {true, false, false, false, false, false, false, false, true, false, true, true};
+    const std::vector<bool> ok = {true, false, false, false, false, false, false, false, true, false, true, true,
+                                  false, true, false};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(run.answers[i]["ok"].get<bool>(), ok[i]) << lines[i] << " -> " << run.answers[i].dump();
         if (!ok[i]) {
@@ -107,6 +111,9 @@ TEST(ScriptRunTest, EveryLineIsAnsweredAndFaultyLinesGetErrors)
     EXPECT_TRUE(run.answers[11]["value"].is_null());
     // Game time stands still at time scale 0, real time does not.
     EXPECT_NE(run.answers[9]["error"].get<std::string>().find("time scale is 0"), std::string::npos);
+    EXPECT_NE(run.answers[12]["error"].get<std::string>().find("time scale is 0"), std::string::npos);
+    // Past its tutorial the school has no tutorial to tap.
+    EXPECT_NE(run.answers[14]["error"].get<std::string>().find("no tutorial panel is open"), std::string::npos);
 }
 
 TEST(ScriptRunTest, FiveGameMinutesEnrolStudentsAndStatusLinesFollowTheMinutes)

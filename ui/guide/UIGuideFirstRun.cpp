@@ -238,7 +238,7 @@ engine::Routine UIGuide::Do(int step)
             EndFirstRunEarly();
             break;
         }
-        ShowOn([this] { OnRefreshClick(); }, &market->btnRefresh->gameObject());
+        if (!ShowOn([this] { OnRefreshClick(); }, &market->btnRefresh->gameObject())) EndFirstRunEarly();
         break;
     }
     case 11:
@@ -253,7 +253,7 @@ engine::Routine UIGuide::Do(int step)
             EndFirstRunEarly();
             break;
         }
-        ShowOn([this] { BuySubjectOneStaff(); }, &card->btnBuy->gameObject());
+        if (!ShowOn([this] { BuySubjectOneStaff(); }, &card->btnBuy->gameObject())) EndFirstRunEarly();
         break;
     }
     case 13:
@@ -351,7 +351,7 @@ engine::Routine UIGuide::PointAtStaffChange(bool registration)
     }
     const std::string bid = slot->BID;
     const std::string eid = slot->EID;
-    ShowOn(
+    const bool shown = ShowOn(
         [this, bid, eid, registration] {
             Funnel();
             HideHand();
@@ -369,6 +369,7 @@ engine::Routine UIGuide::PointAtStaffChange(bool registration)
             RunSequence(id);
         },
         &panel->btnChangeStaff->gameObject());
+    if (!shown) EndFirstRunEarly();
 }
 
 engine::Routine UIGuide::BuyStaff()
@@ -387,7 +388,7 @@ engine::Routine UIGuide::BuyStaff()
         co_return;
     }
     const engine::Ref<StaffMarketItem> cardRef(*card);
-    ShowOn(
+    const bool shown = ShowOn(
         [this, cardRef] {
             HideHand();
             if (StaffMarketItem* c = cardRef.get()) Hire(*c);
@@ -397,6 +398,7 @@ engine::Routine UIGuide::BuyStaff()
             RunSequence(id);
         },
         &card->btnBuy->gameObject());
+    if (!shown) EndFirstRunEarly();
 }
 
 void UIGuide::OnRefreshClick()

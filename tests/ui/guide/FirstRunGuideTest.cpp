@@ -3,6 +3,7 @@
 
 #include "engine/platform/DateTime.h"
 #include "framework/client/MyClient.h"
+#include "framework/sdk/ThinkingSDK.h"
 #include "simulation/facility/StaffData.h"
 #include "ui/management/StaffMarketItem.h"
 #include "ui/management/UISatffMarket.h"
@@ -123,6 +124,10 @@ TEST_F(FirstRunGuideTest, TheWholeTutorialHiresStartsTheSchoolAndStoresItsMarker
     EXPECT_FALSE(MyClient::IsGuide);
     EXPECT_FALSE(game.Manager().IsInGuide);
     EXPECT_EQ(Funnels() - funnelsBefore, 25);
+    // Read by the analytics front: the once-only event is not sent again.
+    GF::ThinkingSDK::Instance->SendOnceEvent("af_complete_newbie", "", "");
+    const auto events = game.Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "af_complete_newbie"), 1);
 
     // Read by the main screen: the day's sign-in is not offered again today.
     UIManager::Instance->CloseUI(EUITYPE::UITask);
