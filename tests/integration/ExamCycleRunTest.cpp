@@ -37,6 +37,7 @@ fs::path CycleSave()
     auto prefs = engine::Prefs::open(dir / "prefs.db");
     for (const char* key : {"GUIDE", "DailyOver", "ExamGuide", "NewVersion"}) prefs->setInt(key, 1);
     prefs->setInt("Map1ExamCD", 20);
+    testsupport::StoreStarGuidesSeen(*prefs);
     prefs->setInt("M1kemu2", 1);
     for (int i = 0; i < 4; ++i) prefs->setInt("M1kemu2che" + std::to_string(i), 1);
     for (const char* road : {"M1kemu2luduanA0", "M1kemu2luduanB0", "M1kemu2luduanC0"}) prefs->setInt(road, 1);

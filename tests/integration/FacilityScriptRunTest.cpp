@@ -37,6 +37,7 @@ fs::path SchoolSave()
     const engine::Prefs::Batch batch(*prefs);
     prefs->setInt("GUIDE", 1);
     prefs->setInt("DailyOver", 1);
+    testsupport::StoreStarGuidesSeen(*prefs);
     prefs->setFloat("Map1Money", 20000.f);
     nlohmann::json tasks = {{"Data", nlohmann::json::array()}};
     for (int index = 1; index <= 4; ++index) tasks["Data"].push_back({{"Index", index}, {"IsComplete", true}});

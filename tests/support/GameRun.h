@@ -69,6 +69,14 @@ private:
     std::filesystem::path m_dir;
 };
 
+// The star and map tutorials marked as seen, for runs that are not about them: each would
+// otherwise cover the panels a script taps at the first star, the fifth or the ninth.
+inline void StoreStarGuidesSeen(engine::Prefs& prefs)
+{
+    for (const char* seen : {"StarGuide1", "StarGuide2", "Map2Guide"}) prefs.setInt(seen, 1);
+    prefs.setInt("StarGuide9", 2);
+}
+
 inline std::unique_ptr<GF::GameLauncher> LaunchGame(const std::filesystem::path& content,
                                                     const std::filesystem::path& save, std::uint64_t seed,
                                                     float frameStep = 1.f / 30.f)
