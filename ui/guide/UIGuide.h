@@ -110,6 +110,32 @@ public:
     engine::Routine DoAdsBoxGuide(int index);
     engine::Routine DoFindEventGuide(int index);
 
+    // helpers of the later guides
+    // Runs then on this panel after that many seconds of real time, unless the guide has ended.
+    void AfterRealSeconds(float seconds, std::function<void(UIGuide&)> then);
+    // Moves the hand back to an offset from the panel, keeping what a tap on it does.
+    void PlaceHandAtOffset(engine::Vector2 offset);
+    // The screen position of a spot given in the reference canvas around the screen's centre
+    // (where the focused object is framed), as ShowAtCanvas places the hand.
+    static engine::Vector2 CanvasToScreen(engine::Vector2 canvasPos);
+    // id = step, and that step of the sequence starts.
+    void GoToStep(int step);
+    // The continue marker faded in, as at the end of a text.
+    void FadeMarkerIn();
+    // Hand actions of the facility, star and map guides.
+    void OpenCarageUI();
+    engine::Routine BuyCarageStaff();
+    void OpenGodManPanel();
+    void OpenStaffPanel();
+    void OpenUpStaffPanel(StaffItem* slot);
+    void OpenNewMapPanel();
+    void OpenNew9MapPanel();
+    void OpenMapPanelRow(int row, bool sendGoEvent);
+    // Arrival on a map: the camera fly-in while the text is written; canNext once both are done.
+    engine::Routine FlyInStep(const std::string& textId);
+    // The exam guide's pointer on the rank button.
+    engine::Routine PointAtRank();
+
     // Hand actions of the first run.
     void OpenRegistrationUI();
     void OpenSubjectOneUI();

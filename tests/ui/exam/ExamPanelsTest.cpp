@@ -21,6 +21,8 @@ UiGame::Options Offered(std::map<std::string, int> extra = {})
     UiGame::Options options;
     options.stored["DailyOver"] = 1;
     options.stored["ExamGuide"] = 1;
+    // The ground's build brings the first star; its guide would cover the panels tested here.
+    options.stored["StarGuide1"] = 1;
     options.stored["Map1ExamCD"] = 0;
     for (const auto& [key, value] : extra) options.stored[key] = value;
     return options;

@@ -80,6 +80,9 @@ TEST_F(GuideDispatchTest, ARequestWaitsForWhatHoldsTheScreen)
         c.release();
         EXPECT_TRUE(game.RunUntil([&] { return StarGuideOpened(); }, 1.5f));
         game.RunFor(0.2f);
+        // The star guide waits for a tap: closed here, so the next case's request is not
+        // queued behind it.
+        Ui().CloseUI(EUITYPE::UIGuide);
     }
 }
 
