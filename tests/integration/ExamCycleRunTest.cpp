@@ -35,7 +35,7 @@ fs::path CycleSave()
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto prefs = engine::Prefs::open(dir / "prefs.db");
-    for (const char* key : {"GUIDE", "DailyOver", "ExamGuide", "NewVersion"}) prefs->setInt(key, 1);
+    for (const char* key : {"GUIDE", "DailyOver", "ExamGuide", "NewVersion", "StarGuide1"}) prefs->setInt(key, 1);
     prefs->setInt("Map1ExamCD", 20);
     prefs->setInt("M1kemu2", 1);
     for (int i = 0; i < 4; ++i) prefs->setInt("M1kemu2che" + std::to_string(i), 1);

@@ -37,6 +37,8 @@ fs::path SchoolSave()
     const engine::Prefs::Batch batch(*prefs);
     prefs->setInt("GUIDE", 1);
     prefs->setInt("DailyOver", 1);
+    // The dining hall brings the first star; its tutorial would close the panels the script uses.
+    prefs->setInt("StarGuide1", 1);
     prefs->setFloat("Map1Money", 20000.f);
     nlohmann::json tasks = {{"Data", nlohmann::json::array()}};
     for (int index = 1; index <= 4; ++index) tasks["Data"].push_back({{"Index", index}, {"IsComplete", true}});
