@@ -206,8 +206,13 @@ Json ScriptDriver::TapGuide(const nlohmann::json& command)
     engine::Vector2 at = m_engine.events().screenSize() * 0.5f;
     if (hand)
         if (const engine::RectTransform* rect = engine::RectTransform::of(hand->gameObject())) at = rect->worldRect().center();
+    // The tap lands wherever the hand is, but a hand off the screen is one no player can reach:
+    // the answer says so.
+    const engine::Vector2 size = m_engine.events().screenSize();
+    const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
     TapAt(at);
-    return Ok({{"tapped", hand ? "hand" : "overlay"}, {"type", type}, {"step", step}, {"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
+    return Ok({{"tapped", hand ? "hand" : "overlay"}, {"type", type}, {"step", step}, {"x", Rounded(at.x)}, {"y", Rounded(at.y)},
+               {"onScreen", onScreen}});
 }
 
 engine::Vector2 ScriptDriver::PointerPosition(const nlohmann::json& command)

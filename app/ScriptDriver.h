@@ -23,7 +23,8 @@ namespace app {
 //   {"do":"tap","object":"Map1/Buildings/M1kemu1"}  a tap where the main camera sees that object
 //   {"do":"tapguide"}                             plays until the tutorial waits for a tap (at most
 //                                                 "within" game seconds, default 30), then taps its
-//                                                 hand, or the overlay when the hand is not out
+//                                                 hand, or the overlay when the hand is not out;
+//                                                 "onScreen" says whether a player could reach it
 //   {"do":"advance","seconds":60}                 game seconds (at the time scale in force)
 //   {"do":"advance","real":2}                     real seconds
 //   {"do":"timescale","value":2}

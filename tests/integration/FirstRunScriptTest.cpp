@@ -1,6 +1,7 @@
 // The README's demonstration: the game executable plays scripts/first_run.jsonl from an empty
-// save (the loading screen, the whole first-run tutorial tapped where its hand points, then
-// play), and a second start on the same save resumes without the tutorial.
+// save (the loading screen, the whole first-run tutorial tapped where its hand points, then play
+// to the first exam collected, each tutorial on the way tapped through), and a second start on
+// the same save resumes without the tutorial.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,15 @@ std::vector<Json> ScriptLines(const fs::path& script)
     return lines;
 }
 
+// The value each "saved" line read, in order, by key.
+std::vector<Json> SavedValues(const GameRun& run, const std::vector<Json>& lines, const std::string& key)
+{
+    std::vector<Json> values;
+    for (const Json& saved : AnswersTo(run, lines, "saved"))
+        if (saved.at("key") == key) values.push_back(saved.at("value"));
+    return values;
+}
+
 bool Shows(const Json& panels, const std::string& type)
 {
     for (const Json& p : panels.at("panels"))
@@ -78,29 +88,61 @@ TEST(FirstRunScriptTest, TheFirstRunPlaysThroughTheTutorialAndASecondStartResume
     ASSERT_EQ(first.answers.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(first.answers[i].at("ok").get<bool>()) << lines[i].dump() << " -> " << first.answers[i].dump();
 
-    // Every tap landed on the first-run tutorial, through its fourteen steps, hands included.
+    // The taps went to the tutorials in the order the game asks for them: the first run, the
+    // first star (and its market's follow-up), the closed course, the exam and the rank.
     const std::vector<Json> taps = AnswersTo(first, lines, "tapguide");
     ASSERT_FALSE(taps.empty());
-    int hands = 0;
+    std::vector<int> guides;
+    std::vector<Json> firstRun;
     for (const Json& tap : taps) {
-        EXPECT_EQ(tap.at("type"), 1);
-        hands += tap.at("tapped") == "hand" ? 1 : 0;
+        const int type = tap.at("type").get<int>();
+        if (guides.empty() || guides.back() != type) guides.push_back(type);
+        if (type == 1) firstRun.push_back(tap);
     }
-    EXPECT_EQ(taps.front().at("step"), 1);
-    EXPECT_EQ(taps.back().at("step"), 14);
-    EXPECT_EQ(taps.back().at("tapped"), "hand");
+    EXPECT_EQ(guides, (std::vector<int>{1, 6, 7, 2, 10, 101}));
+    // The first run: fourteen steps, every hand within the player's reach.
+    ASSERT_FALSE(firstRun.empty());
+    int hands = 0;
+    for (const Json& tap : firstRun) {
+        hands += tap.at("tapped") == "hand" ? 1 : 0;
+        EXPECT_TRUE(tap.at("onScreen").get<bool>()) << tap.dump();
+    }
+    EXPECT_EQ(firstRun.front().at("step"), 1);
+    EXPECT_EQ(firstRun.back().at("step"), 14);
+    EXPECT_EQ(firstRun.back().at("tapped"), "hand");
     // Three for the receptionist, two to the coach's market, the refresh, the coach, the task button.
     EXPECT_EQ(hands, 8);
 
-    // The tutorial's marks, its two hires, students enrolled, a level-up paid.
-    for (const Json& saved : AnswersTo(first, lines, "saved")) EXPECT_FALSE(saved.at("value").is_null()) << saved.dump();
+    // The tutorial's mark and its two hires, a level-up paid, the course built.
+    const auto last = [&](const std::string& key) {
+        const std::vector<Json> values = SavedValues(first, lines, key);
+        return values.empty() ? Json() : values.back();
+    };
+    EXPECT_EQ(last("GUIDE"), 1);
+    for (const char* post : {"M1baomingtai0CurStaff", "M1kemu1jiangtai0CurStaff"})
+        EXPECT_TRUE(last(post).is_string()) << post << " has nobody";
+    const std::vector<Json> simulator = SavedValues(first, lines, "M1kemu1diannao4");
+    ASSERT_EQ(simulator.size(), 2u);
+    EXPECT_TRUE(simulator[0].is_null()) << simulator[0].dump();
+    EXPECT_EQ(simulator[1], 1);
+    EXPECT_EQ(last("M1kemu2"), 1);
+    // The exam: scored, and the next countdown set at five minutes when the results open; the
+    // rank tutorial, the last exam guide, seen.
+    ASSERT_TRUE(last("ExamScore0").is_number());
+    EXPECT_GT(last("ExamScore0").get<int>(), 0);
+    EXPECT_EQ(last("Map1ExamCD"), 300);
+    EXPECT_EQ(last("ExamGuide"), 2);
+
+    // Students enrolled, the first star, nothing left open but the main screen.
     const std::vector<Json> status = AnswersTo(first, lines, "status");
     ASSERT_GE(status.size(), 3u);
     EXPECT_GE(status.back().at("students").get<int>(), 1);
+    EXPECT_GE(status.back().at("stars").get<int>(), 1);
     const std::vector<Json> panels = AnswersTo(first, lines, "panels");
     ASSERT_FALSE(panels.empty());
     EXPECT_TRUE(Shows(panels.back(), "UIMain"));
     EXPECT_FALSE(Shows(panels.back(), "UIGuide"));
+    EXPECT_EQ(panels.back().at("panels").size(), 1u) << panels.back().dump();
 
     // A second start: no wipe, no tutorial, the school as it was left.
     const fs::path again = save / "again.jsonl";
