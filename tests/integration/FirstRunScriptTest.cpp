@@ -98,14 +98,16 @@ TEST(FirstRunScriptTest, TheFirstRunPlaysThroughTheTutorialAndASecondStartResume
         const int type = tap.at("type").get<int>();
         if (guides.empty() || guides.back() != type) guides.push_back(type);
         if (type == 1) firstRun.push_back(tap);
+        // Every hand of every guide within the player's reach (the star guide's staff row and
+        // the exam button once lay off the screen).
+        EXPECT_TRUE(tap.at("onScreen").get<bool>()) << tap.dump();
     }
     EXPECT_EQ(guides, (std::vector<int>{1, 6, 7, 2, 10, 101}));
-    // The first run: fourteen steps, every hand within the player's reach.
+    // The first run: fourteen steps.
     ASSERT_FALSE(firstRun.empty());
     int hands = 0;
     for (const Json& tap : firstRun) {
         hands += tap.at("tapped") == "hand" ? 1 : 0;
-        EXPECT_TRUE(tap.at("onScreen").get<bool>()) << tap.dump();
     }
     EXPECT_EQ(firstRun.front().at("step"), 1);
     EXPECT_EQ(firstRun.back().at("step"), 14);

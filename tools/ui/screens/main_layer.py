@@ -43,9 +43,11 @@ def ui_main():
         node("NpcEventItem", rect(TOP_LEFT, (-210, -810), (110, 110)),
              [{"type": "Image", "color": GOLD}, {"type": "Button"}, {"type": "NpcEventItem"}],
              [text("txtCD", stretch(), 26, 4, color=DARK)]),
-        node("ExamHolder", rect(RIGHT, (-90, 100), (150, 190)), active=False, children=[
+        # Low on the left, under the event column's buttons; the exam button rests off the left
+        # edge and an offer slides it in by 280.
+        node("ExamHolder", rect(([0, 0], [0, 0]), (90, 420), (150, 190)), active=False, children=[
             # Child 1 marks a running exam, child 2 results that are ready.
-            button("btnExam", rect(CENTRE, (0, 25), (140, 140)), "#e64a3aff", key="400001", size=34, children=[
+            button("btnExam", rect(CENTRE, (-280, 25), (140, 140)), "#e64a3aff", key="400001", size=34, children=[
                 image("objExaming", rect(TOP_RIGHT, (-14, -14), (36, 36)), GOLD, active=False),
                 image("objResult", rect(TOP_RIGHT, (-14, -14), (36, 36)), GREEN, active=False),
             ]),

@@ -220,13 +220,13 @@ def ui_student_info():
             tab("tlgStudent", 345, 378, "Students"), tab("tlgStaff", 655, 365, "Staff")]),
         button("btnClose", rect(TOP_RIGHT, (-60, -60), (100, 100)), ORANGE, label="X"),
         node("objStudentPanel", rect(CENTRE, (0, -80), (940, 1250)), None, [
-            node("List", stretch(), None, [node("Content", rect(TOP_LEFT, (0, 0), (940, 1500)), None,
+            node("List", stretch(), None, [node("Content", rect(TOP_LEFT, (0, 0), (940, 1500), [0, 1]), None,
                                                 [pass_rate_row(i) for i in range(10)])])]),
         node("objStaffPanel", rect(CENTRE, (0, -80), (940, 1250)), None, [
             text("txtStaffCount", rect(TOP_LEFT, (200, -40), (360, 60)), 32, align=3),
             text("txtStaffSalary", rect(TOP_LEFT, (650, -40), (360, 60)), 32, align=3),
             node("List", rect(CENTRE, (0, -60), (940, 1130)), None, [
-                node("Content", rect(TOP_LEFT, (0, 0), (940, 1130)), [{"type": "VerticalLayoutGroup"}],
+                node("Content", rect(TOP_LEFT, (0, 0), (940, 1130), [0, 1]), [{"type": "VerticalLayoutGroup"}],
                      [staff_row(staff_path + "/ObjStaffMgrItem")])]),
         ], active=False),
     ])
