@@ -22,19 +22,20 @@
 namespace drivingtest {
 
 // The driving root as GameMain holds it (controller, GameTrans, camera rig) over the fixture
-// levels of tests/fixtures/minigames/driving, one physics step per tick, with the panels the
+// levels of tests/fixtures/minigames/driving (or another content root), one physics step per tick, with the panels the
 // controller opens and the HUD's life refreshes recorded instead of shown.
 class DrivingFixture : public testsupport::EngineTest {
 protected:
     static constexpr float kStep = 0.02f;
 
-    DrivingFixture()
+    // The fixture levels by default; the shipped content for tests of the shipped levels.
+    explicit DrivingFixture(const char* contentRoot = DS_FIXTURES_DIR "/minigames/driving")
     {
         engine.reset();
         GF::MVC::Facade::ResetForTests();
         engine::EngineSettings s = settings();
         s.frameStep = kStep;
-        s.platform.contentRoot = DS_FIXTURES_DIR "/minigames/driving";
+        s.platform.contentRoot = contentRoot;
         engine = std::make_unique<engine::Engine>(s);
         engine->platform().setClock(std::make_unique<engine::ManualClock>(engine::ScopedPlatform::startTime()));
         registerMinigamesTypes(engine::TypeRegistry::instance());
@@ -56,6 +57,7 @@ protected:
     }
     ~DrivingFixture() override
     {
+        SteeringWheel::axis = 0.f;
         GameControl::panelOpener = nullptr;
         GameControl::onLivesChanged = nullptr;
         engine.reset();

@@ -1,19 +1,12 @@
 #include "data/validation/ContentProblems.h"
 #include "data/validation/DrivingLevelCheck.h"
 #include "data/validation/LoadedContent.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/LogCapture.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/bus/Facade.h"
 #include "framework/ui/EUITYPE.h"
-#include "minigames/MinigamesTypes.h"
 #include "minigames/driving/CarControl.h"
 #include "minigames/driving/GameControl.h"
-#include "minigames/driving/ShakeCamera.h"
 #include "minigames/driving/SteeringWheel.h"
-#include "tests/support/EngineTest.h"
+#include "tests/minigames/driving/DrivingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,61 +87,15 @@ TEST(DrivingLevelsTest, BrokenLevelsAreRefusedNotThrownOrOverflowed)
 
 // The driving root as GameMain holds it, over the shipped bundles, one physics step a tick;
 // the panels the level opens are recorded.
-class ShippedDrivingLevelTest : public testsupport::EngineTest {
+class ShippedDrivingLevelTest : public drivingtest::DrivingFixture {
 protected:
-    static constexpr float kStep = 0.02f;
+    ShippedDrivingLevelTest() : DrivingFixture(DS_CONTENT_DIR) {}
 
-    ShippedDrivingLevelTest()
-    {
-        engine.reset();
-        GF::MVC::Facade::ResetForTests();
-        engine::EngineSettings s = settings();
-        s.frameStep = kStep;
-        s.platform.contentRoot = DS_CONTENT_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        engine->platform().setClock(std::make_unique<engine::ManualClock>(engine::ScopedPlatform::startTime()));
-        registerMinigamesTypes(engine::TypeRegistry::instance());
-        AssetManager::ResetForTests();
-        AssetManager::Instance().Init();
-        GameControl::panelOpener = [this](EUITYPE panel) { opened.push_back(panel); };
-
-        root = &scene().createObject("MiniGame");
-        root->setActive(false);
-        control = &root->addComponent<GameControl>();
-        control->GameTrans = &scene().createObject("GameTrans", root);
-        engine::GameObject& rig = scene().createObject("CameraRig", root);
-        engine::GameObject& camera = scene().createObject("Main Camera", &rig);
-        camera.addComponent<engine::Camera>();
-        camera.addComponent<ShakeCamera>();
-    }
-    ~ShippedDrivingLevelTest() override
-    {
-        SteeringWheel::axis = 0.f;
-        GameControl::panelOpener = nullptr;
-        engine.reset();
-        AssetManager::ResetForTests();
-        GF::MVC::Facade::ResetForTests();
-    }
-
-    void Load(int n)
-    {
-        control->curLevel = n;
-        if (root->activeSelf())
-            control->LoadMap();
-        else
-            root->setActive(true);
-        step(1);
-    }
-    void step(int n)
-    {
-        for (int i = 0; i < n; ++i) engine->tick(kStep);
-    }
-    engine::GameObject& car() { return *control->objLv->find("Car"); }
     // Holds the wheel straight until the car's centre passes z or the level ends.
     void DriveTo(float z)
     {
         control->isMove = true;
-        for (int i = 0; i < 3000 && control->isMove && car().transform().position().z < z; ++i) step(1);
+        for (int i = 0; i < 3000 && control->isMove && carObject().transform().position().z < z; ++i) step(1);
         control->isMove = false;
     }
     // From rest, turns the heading by `degrees` (a full right lock turns a degree a step), then
@@ -163,11 +110,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / kStep) && control->isMove; ++i) step(1);
         control->isMove = false;
     }
-    int opens(EUITYPE panel) const { return static_cast<int>(std::count(opened.begin(), opened.end(), panel)); }
-
-    engine::GameObject* root = nullptr;
-    GameControl* control = nullptr;
-    std::vector<EUITYPE> opened;
 };
 
 // Every shipped level builds under the controller with its car started: one body tagged
@@ -191,7 +133,7 @@ TEST_F(ShippedDrivingLevelTest, EveryShippedLevelBuildsUnderTheController)
             for (std::size_t c = 0; c < all[i]->childCount(); ++c) all.push_back(all[i]->child(c));
         }
         EXPECT_EQ(players, 1);
-        ASSERT_TRUE(car().getComponent<CarControl>());
+        ASSERT_TRUE(carObject().getComponent<CarControl>());
         EXPECT_EQ(control->curBlood, 2);
         EXPECT_EQ(control->wheels.size(), 2u);
         EXPECT_TRUE(control->car_anim);
@@ -246,8 +188,8 @@ TEST_F(ShippedDrivingLevelTest, EveryShippedBayTakesTheCarStandingInIt)
         step(2);
         EXPECT_FALSE(control->isWin);
         control->isCheckRay = true;
-        car().transform().setPosition(bay->transform().position());
-        car().transform().setRotation(bay->transform().rotation());
+        carObject().transform().setPosition(bay->transform().position());
+        carObject().transform().setRotation(bay->transform().rotation());
         step(3);
         EXPECT_TRUE(control->isWin);
         step(60);
