@@ -24,6 +24,7 @@
 #include "simulation/facility/Map.h"
 #include "ui/main/MoneyEffect.h"
 #include "ui/main/TaskGuide.h"
+#include "ui/management/TaskRowBindings.h"
 #include "ui/management/UITask.h"
 
 #include <utility>
@@ -46,22 +47,10 @@ std::string Currency(float value) { return GF::GFUtil::Instance().FormatCurrency
 void BigTaskItem::fields(engine::FieldVisitor& v)
 {
     ComponentEx::fields(v);
-    v.field("txtDes", txtDes);
-    v.field("txtReward", txtReward);
-    v.field("btnGo", btnGo);
-    v.field("btnGet", btnGet);
-    v.field("btnDouble", btnDouble);
-    v.field("txtProgress", txtProgress);
-    v.field("imgProgress", imgProgress);
-    v.field("tlgIcon", tlgIcon);
+    BindTaskRowFields(v, *this);
 }
 
-void BigTaskItem::operations(engine::OperationTable<BigTaskItem>& ops)
-{
-    ops.add("OnGoClick", &BigTaskItem::OnGoClick);
-    ops.add("OnGetClick", &BigTaskItem::OnGetClick);
-    ops.add("OnDoubleClick", &BigTaskItem::OnDoubleClick);
-}
+void BigTaskItem::operations(engine::OperationTable<BigTaskItem>& ops) { AddTaskRowOperations(ops); }
 
 std::string BigTaskItem::MoneyTargetKey(int index)
 {

@@ -19,6 +19,7 @@
 #include "simulation/facility/Map.h"
 #include "ui/main/MoneyEffect.h"
 #include "ui/main/TaskGuide.h"
+#include "ui/management/TaskRowBindings.h"
 
 #include <utility>
 #include <vector>
@@ -41,22 +42,10 @@ void Show(const engine::Ref<engine::Button>& button, bool shown)
 
 void TaskItem::fields(engine::FieldVisitor& v)
 {
-    v.field("txtDes", txtDes);
-    v.field("txtReward", txtReward);
-    v.field("btnGo", btnGo);
-    v.field("btnGet", btnGet);
-    v.field("btnDouble", btnDouble);
-    v.field("txtProgress", txtProgress);
-    v.field("imgProgress", imgProgress);
-    v.field("tlgIcon", tlgIcon);
+    BindTaskRowFields(v, *this);
 }
 
-void TaskItem::operations(engine::OperationTable<TaskItem>& ops)
-{
-    ops.add("OnGoClick", &TaskItem::OnGoClick);
-    ops.add("OnGetClick", &TaskItem::OnGetClick);
-    ops.add("OnDoubleClick", &TaskItem::OnDoubleClick);
-}
+void TaskItem::operations(engine::OperationTable<TaskItem>& ops) { AddTaskRowOperations(ops); }
 
 std::string TaskItem::RewardKey(int taskIndex)
 {
