@@ -69,12 +69,14 @@ private:
     std::filesystem::path m_dir;
 };
 
-// The star and map tutorials marked as seen, for runs that are not about them: each would
-// otherwise cover the panels a script taps at the first star, the fifth or the ninth.
+// The star and map tutorials as seen, for runs that are not about them: each would otherwise
+// cover the panels a script taps at the first star, the fifth or the ninth.
+inline constexpr std::pair<const char*, int> kStarGuidesSeen[] = {
+    {"StarGuide1", 1}, {"StarGuide2", 1}, {"Map2Guide", 1}, {"StarGuide9", 2}};
+
 inline void StoreStarGuidesSeen(engine::Prefs& prefs)
 {
-    for (const char* seen : {"StarGuide1", "StarGuide2", "Map2Guide"}) prefs.setInt(seen, 1);
-    prefs.setInt("StarGuide9", 2);
+    for (const auto& [key, value] : kStarGuidesSeen) prefs.setInt(key, value);
 }
 
 inline std::unique_ptr<GF::GameLauncher> LaunchGame(const std::filesystem::path& content,

@@ -13,6 +13,7 @@
 #include "framework/procedures/GameLauncher.h"
 #include "framework/ui/UIManager.h"
 #include "simulation/GameManager.h"
+#include "tests/support/GameRun.h"
 #include "ui/main/UILoading.h"
 #include "ui/main/UIMain.h"
 #include "ui/main/UINetCheck.h"
@@ -57,8 +58,7 @@ public:
         options.stored["DailyOver"] = 1;
         options.stored["ExamGuide"] = 1;
         options.stored["NewVersion"] = 1;
-        for (const char* seen : {"StarGuide1", "StarGuide2", "Map2Guide"}) options.stored.try_emplace(seen, 1);
-        options.stored.try_emplace("StarGuide9", 2);
+        for (const auto& [key, value] : testsupport::kStarGuidesSeen) options.stored.try_emplace(key, value);
         return options;
     }
 
